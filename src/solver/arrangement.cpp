@@ -1,0 +1,45 @@
+#include "solver/arrangement.h"
+
+namespace card24 {
+namespace {
+
+// Row k names the sorted positions that go to first, second, third and fourth.
+// The rows follow from k itself: k / 6 picks the first value, k % 3 picks the
+// second among the three left (0 the smallest of them), and k % 2 orders the
+// last two (ascending when k is even). Taking k % 3 and k % 2 of k rather than
+// of its place in the block of six is what makes row 1 read 0 2 3 1; the order
+// of the printed solutions depends on it.
+constexpr int ArrangementTable[ArrangementCount][4] = {
+    {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 3, 2, 1},
+    {1, 0, 2, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 3, 2, 0},
+    {2, 0, 1, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 3, 1, 0},
+    {3, 0, 1, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 2, 1, 0},
+};
+
+}  // namespace
+
+void arrangeCard(double& first, double& second, double& third, double& fourth,
+                 int arrangementIndex) {
+  double sorted[4] = {first, second, third, fourth};
+  // Passes over all three neighbouring pairs until one makes no exchange. Only
+  // a strictly greater left value moves, so equal values (0 and -0 among them)
+  // keep the order they were typed in.
+  for (bool exchanged = true; exchanged;) {
+    exchanged = false;
+    for (int p = 0; p < 3; ++p) {
+      if (sorted[p] > sorted[p + 1]) {
+        const double left = sorted[p];
+        sorted[p] = sorted[p + 1];
+        sorted[p + 1] = left;
+        exchanged = true;
+      }
+    }
+  }
+  const int* row = ArrangementTable[arrangementIndex];
+  first = sorted[row[0]];
+  second = sorted[row[1]];
+  third = sorted[row[2]];
+  fourth = sorted[row[3]];
+}
+
+}  // namespace card24

@@ -1,0 +1,69 @@
+// The search over one card: every order of its four numbers, every triple of
+// operators and four bracketing shapes, in a fixed order.
+//
+// searchCard() calls arrangeCard() with 0 to 23 and, after each call, tries
+// the operator triples o1, o2, o3 from 0 0 0 to 3 3 3 (o3 changing fastest)
+// with shapes 1 to 4 in turn:
+//   shape 1  ((a o1 b) o2 c) o3 d
+//   shape 2  (a o1 (b o2 c)) o3 d
+//   shape 3  a o1 ((b o2 c) o3 d)
+//   shape 4  a o1 (b o2 (c o3 d))
+// Each value whose distance from Target is strictly less than the margin is
+// written to standard output as one solution line, which is flushed, and
+// counted in solutionCount (which the search raises but never resets). Lines
+// come out in search order and are never merged, so repeated values on the
+// card give repeated lines. A margin of 0 or less, a NaN and an infinity never
+// pass. Every step is one IEEE double operation rounded to double; division
+// by zero gives an infinity or a NaN and the search goes on. Afterwards the
+// card holds its values in descending order.
+#ifndef CARD24_SOLVER_SEARCH_H_
+#define CARD24_SOLVER_SEARCH_H_
+
+namespace card24 {
+
+// Operator codes, in the order the search tries them.
+constexpr int Add = 0;
+constexpr int Subtract = 1;
+constexpr int Multiply = 2;
+constexpr int Divide = 3;
+constexpr int OperatorCount = 4;
+
+constexpr double Target = 24.0;
+
+struct Card {
+  double first;
+  double second;
+  double third;
+  double fourth;
+};
+
+void searchCard(Card& card, double margin, int& solutionCount);
+
+// One step x o y; the left operand is always the one written on the left.
+double applyOperator(double x, int code, double y);
+
+// The symbol of an operator code: '+', '-', '*' or '/'.
+char operatorSymbol(int code);
+
+// Writes the symbol alone to standard output.
+void printOperator(int code);
+
+// True when value lies strictly between Target - margin and Target + margin,
+// both bounds computed in double.
+bool hitsTarget(double value, double margin);
+
+// Each evaluates its shape for the numbers a to d and operators o1 to o3 (in
+// reading order); when the value hits the target it prints the solution line
+// and adds 1 to solutionCount.
+void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
+               int& solutionCount);
+void tryShape2(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
+               int& solutionCount);
+void tryShape3(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
+               int& solutionCount);
+void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
+               int& solutionCount);
+
+}  // namespace card24
+
+#endif  // CARD24_SOLVER_SEARCH_H_

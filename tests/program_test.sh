@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Runs the built program through pipes: exit status, the exact bytes of whole
+# sessions, and prompts that reach the reader before the program waits.
+# Usage: program_test.sh PATH_TO_CARD24
+set -u
+card24=$1
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+title='card24 - every way to make 24 from the four numbers of a card'
+numbers='Enter the four numbers on the 24 card (in decimal form):'
+margin='Enter a margin of error: '
+question='Another 24 card? (y=yes, n=no) '
+separator='--------------------------------------------------------'
+ended='card24: input ended before the answer n'
+
+# expect NAME INPUT STATUS STDOUT STDERR
+expect() {
+  local name=$1 input=$2 want_status=$3 want_out=$4 want_err=$5 dir status
+  dir=$(mktemp -d)
+  printf '%s' "$input" | "$card24" >"$dir/out" 2>"$dir/err"
+  status=$?
+  [ "$status" -eq "$want_status" ] || fail "$name: status $status, expected $want_status"
+  printf '%s' "$want_out" >"$dir/want_out"
+  printf '%s' "$want_err" >"$dir/want_err"
+  cmp -s "$dir/out" "$dir/want_out" || {
+    fail "$name: standard output differs"
+    diff "$dir/want_out" "$dir/out" | head -20 >&2
+  }
+  cmp -s "$dir/err" "$dir/want_err" || {
+    fail "$name: standard error differs"
+    diff "$dir/want_err" "$dir/err" | head -20 >&2
+  }
+  rm -rf "$dir"
+}
+
+line='8 / (3 - (8 / 3)) = 24'
+card3388="$numbers
+
+$margin
+$line
+$line
+$line
+$line
+
+4 solutions were found.
+
+$question
+$separator
+"
+
+expect "one card, answer n" $'3 3 8 8\n0.001\nn\n' 0 "$title
+
+$card3388" ""
+
+expect "two cards, answers Y and N" $'3 3 8 8 0.001\nY\n8 3 8 3 0.001 N' 0 "$title
+
+$card3388$card3388" ""
+
+expect "no input at all" "" 1 "$title
+
+$numbers
+
+" "$ended
+"
+
+expect "input ends at the margin" "1 2 3 4" 1 "$title
+
+$numbers
+
+$margin
+" "$ended
+"
+
+expect "bad number, then end of input" "1 2 x 4" 1 "$title
+
+$numbers
+$numbers
+
+" "card24: not a number: type the four numbers of the card again
+$ended
+"
+
+count=$(printf '1 2 3 4\n0.001\nn\n' | "$card24" | grep -c ' = ')
+[ "$count" -eq 192 ] || fail "1 2 3 4 printed $count solution lines, expected 192"
+
+# The prompts reach a reader on a pipe while the program waits for input.
+coproc DIALOGUE { "$card24" 2>/dev/null; }
+to=${DIALOGUE[1]}
+from=${DIALOGUE[0]}
+got=""
+for _ in 1 2 3; do
+  IFS= read -r -t 10 piece <&"$from" && got+="$piece"$'\n'
+done
+[ "$got" = "$title"$'\n\n'"$numbers"$'\n' ] || fail "numbers prompt not flushed: '$got'"
+printf '3 3 8 8\n' >&"$to"
+IFS= read -r -t 10 piece <&"$from"
+IFS= read -r -t 10 -N ${#margin} piece <&"$from" || piece="(nothing)"
+[ "$piece" = "$margin" ] || fail "margin prompt not flushed: '$piece'"
+printf '0.001\nn\n' >&"$to"
+exec {to}>&-
+wait "$DIALOGUE_PID"
+status=$?
+[ "$status" -eq 0 ] || fail "interactive session: status $status"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "all program tests passed"

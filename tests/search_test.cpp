@@ -1,0 +1,231 @@
+#include "solver/search.h"
+
+#include "captured_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace card24 {
+namespace {
+
+const double Infinity = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+struct SearchResult {
+  std::vector<std::string> lines;
+  int count;
+  Card cardAfter;
+};
+
+SearchResult search(Card card, double margin) {
+  CapturedOutput output;
+  int count = 0;
+  searchCard(card, margin, count);
+  return {output.lines(), count, card};
+}
+
+struct CardCase {
+  Card card;
+  double margin;
+  int count;
+  std::vector<std::string> firstLines;
+};
+
+TEST(SearchCard, KnownCards) {
+  const CardCase cases[] = {
+      {{1, 2, 3, 4},
+       0.001,
+       192,
+       {"((1 + 2) + 3) * 4 = 24", "(1 + (2 + 3)) * 4 = 24", "((1 * 2) * 3) * 4 = 24",
+        "(1 * (2 * 3)) * 4 = 24", "1 * ((2 * 3) * 4) = 24", "1 * (2 * (3 * 4)) = 24"}},
+      {{3, 3, 8, 8},
+       0.001,
+       4,
+       {"8 / (3 - (8 / 3)) = 24", "8 / (3 - (8 / 3)) = 24", "8 / (3 - (8 / 3)) = 24",
+        "8 / (3 - (8 / 3)) = 24"}},
+      // 8 / (3 - 8 / 3) is 23.99999999999999, and 24 - 1.2e-14 rounds to
+      // that very double: the strict test lets it through only at 2e-14.
+      {{3, 3, 8, 8}, 1.2e-14, 0, {}},
+      {{3, 3, 8, 8}, 2e-14, 4, {}},
+      {{1, 5, 5, 5},
+       0.0001,
+       12,
+       {"(5 - (1 / 5)) * 5 = 24", "5 * (5 - (1 / 5)) = 24", "(5 - (1 / 5)) * 5 = 24",
+        "5 * (5 - (1 / 5)) = 24"}},
+      {{24, 1, 1, 0}, 0.001, 858, {}},
+      {{-4, 6, 1, 1}, 0.001, 44, {"-4 * (1 - (1 + 6)) = 24"}},
+      // Its only solution, (11 + 1) * (1 + 1), pairs two independent terms:
+      // a bracketing the search does not try.
+      {{1, 1, 1, 11}, 0.001, 0, {}},
+      {{1, 2, 3, 4}, 0.0, 0, {}},
+      {{1, 2, 3, 4}, -1.0, 0, {}},
+      {{1, 2, 3, 4}, -Infinity, 0, {}},
+  };
+  for (const CardCase& c : cases) {
+    const SearchResult result = search(c.card, c.margin);
+    const std::string name = std::to_string(c.card.first) + " " + std::to_string(c.card.second) +
+                             " " + std::to_string(c.card.third) + " " +
+                             std::to_string(c.card.fourth) + " margin " + std::to_string(c.margin);
+    EXPECT_EQ(result.count, c.count) << name;
+    EXPECT_EQ(static_cast<int>(result.lines.size()), c.count) << name;
+    ASSERT_GE(result.lines.size(), c.firstLines.size()) << name;
+    EXPECT_TRUE(std::equal(c.firstLines.begin(), c.firstLines.end(), result.lines.begin())) << name;
+  }
+}
+
+TEST(SearchCard, RepeatedValuesRepeatLines) {
+  const SearchResult result = search({24, 1, 1, 0}, 0.001);
+  EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "24 + (1 / (1 / 0)) = 24"), 2);
+  const SearchResult fives = search({5, 1, 5, 5}, 0.0001);
+  for (size_t i = 0; i < fives.lines.size(); ++i) {
+    EXPECT_EQ(fives.lines[i], i % 2 == 0 ? "(5 - (1 / 5)) * 5 = 24" : "5 * (5 - (1 / 5)) = 24");
+  }
+}
+
+TEST(SearchCard, TypedOrderDoesNotChangeTheLines) {
+  EXPECT_EQ(search({4, 3, 2, 1}, 0.001).lines, search({1, 2, 3, 4}, 0.001).lines);
+  EXPECT_EQ(search({6, 1, -4, 1}, 0.001).lines, search({-4, 6, 1, 1}, 0.001).lines);
+}
+
+TEST(SearchCard, WideMarginWritesTheValueAsComputed) {
+  const std::vector<std::string> lines = search({1, 2, 3, 4}, 1.5).lines;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1 + ((2 * 3) * 4) = 25"), lines.end());
+}
+
+TEST(SearchCard, RaisesTheCounterWithoutResettingIt) {
+  CapturedOutput output;
+  Card card{1, 2, 3, 4};
+  int count = 5;
+  searchCard(card, 0.001, count);
+  EXPECT_EQ(count, 197);
+}
+
+TEST(SearchCard, LeavesTheCardDescending) {
+  const Card after = search({2, -1, 7, 2}, 0.001).cardAfter;
+  EXPECT_EQ(after.first, 7);
+  EXPECT_EQ(after.second, 2);
+  EXPECT_EQ(after.third, 2);
+  EXPECT_EQ(after.fourth, -1);
+}
+
+TEST(HitsTarget, BoundsAreStrict) {
+  struct Case {
+    double value;
+    double margin;
+    bool hits;
+  };
+  const Case cases[] = {
+      {24, 0, false},
+      {24, -0.5, false},
+      {24, 1e-14, true},
+      // 24 + 1e-300 and 24 - 1e-300 round to 24 itself: nothing lies between.
+      {24, 1e-300, false},
+      {24.5, 0.5, false},
+      {23.5, 0.5, false},
+      {std::nextafter(24.5, 0.0), 0.5, true},
+      {std::nextafter(23.5, 99.0), 0.5, true},
+      {23.99999999999999, 1.2e-14, false},
+      {23.99999999999999, 2e-14, true},
+      {Infinity, Infinity, false},
+      {-Infinity, Infinity, false},
+      {NaN, Infinity, false},
+      {-1e300, Infinity, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hitsTarget(c.value, c.margin), c.hits) << c.value << " within " << c.margin;
+  }
+}
+
+TEST(ApplyOperator, NeverReversesItsOperands) {
+  EXPECT_EQ(applyOperator(7, Add, 2), 9);
+  EXPECT_EQ(applyOperator(7, Subtract, 2), 5);
+  EXPECT_EQ(applyOperator(7, Multiply, 2), 14);
+  EXPECT_EQ(applyOperator(7, Divide, 2), 3.5);
+  EXPECT_EQ(applyOperator(1, Divide, 0), Infinity);
+  EXPECT_EQ(applyOperator(-1, Divide, 0), -Infinity);
+  EXPECT_EQ(applyOperator(1, Divide, Infinity), 0);
+  EXPECT_TRUE(std::isnan(applyOperator(0, Divide, 0)));
+}
+
+TEST(PrintOperator, WritesTheSymbolAlone) {
+  CapturedOutput output;
+  for (int code : {Add, Subtract, Multiply, Divide}) {
+    printOperator(code);
+  }
+  EXPECT_EQ(output.text(), "+-*/");
+}
+
+using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
+
+// Each shape with operators whose order matters, so a swapped operand or
+// bracket shows in the value.
+TEST(TryShape, EachShapeWritesItsBracketsAndValue) {
+  struct Case {
+    TryShape tryShape;
+    double a, b, c, d;
+    int o1, o2, o3;
+    std::string line;
+  };
+  const Case cases[] = {
+      {tryShape1, 8, 2, 2, 1, Divide, Multiply, Subtract, "((8 / 2) * 2) - 1 = 7"},
+      {tryShape2, 8, 2, 2, 1, Divide, Multiply, Subtract, "(8 / (2 * 2)) - 1 = 1"},
+      {tryShape3, 8, 2, 2, 1, Divide, Multiply, Subtract, "8 / ((2 * 2) - 1) = 2.66667"},
+      {tryShape4, 8, 2, 2, 1, Divide, Multiply, Subtract, "8 / (2 * (2 - 1)) = 4"},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput output;
+    int count = 0;
+    c.tryShape(c.a, c.b, c.c, c.d, c.o1, c.o2, c.o3, Infinity, count);
+    EXPECT_EQ(output.text(), c.line + "\n");
+    EXPECT_EQ(count, 1);
+  }
+}
+
+TEST(TryShape, PrintsOnlyWhatHitsTheTarget) {
+  CapturedOutput output;
+  int count = 0;
+  tryShape2(1, 2, 3, 4, Add, Add, Multiply, 0.001, count);
+  tryShape2(1, 2, 3, 4, Add, Multiply, Multiply, 0.001, count);  // (1 + 6) * 4 = 28
+  tryShape1(1, 0, 1, 1, Divide, Add, Add, Infinity, count);      // infinite
+  tryShape1(0, 0, 1, 1, Divide, Add, Add, Infinity, count);      // NaN
+  EXPECT_EQ(output.text(), "(1 + (2 + 3)) * 4 = 24\n");
+  EXPECT_EQ(count, 1);
+}
+
+TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
+  struct Case {
+    double number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {8.0, "8"},
+      {2.50, "2.5"},
+      {1.23456789, "1.23457"},
+      {-0.0, "0"},
+      {-4, "-4"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {123456, "123456"},
+      {999999.5, "1e+06"},
+      {1234567, "1.23457e+06"},
+      {1e30, "1e+30"},
+      {-2.5e-300, "-2.5e-300"},
+      {1.7976931348623157e308, "1.79769e+308"},
+      {4.9e-324, "4.94066e-324"},
+  };
+  for (const Case& c : cases) {
+    CapturedOutput output;
+    int count = 0;
+    // x * 1 * 1 * 1 is x itself: one number printed in two places.
+    tryShape1(c.number, 1, 1, 1, Multiply, Multiply, Multiply, Infinity, count);
+    EXPECT_EQ(output.text(), std::string("((") + c.text + " * 1) * 1) * 1 = " + c.text + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace card24
