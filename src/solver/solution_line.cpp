@@ -2,43 +2,78 @@
 
 #include "solver/search.h"
 
+#include <charconv>
+#include <cstring>
 #include <iostream>
 
 namespace card24 {
 namespace {
 
-// -0 compares equal to 0 and must be written as 0.
-double shown(double x) {
-  return x == 0.0 ? 0.0 : x;
+constexpr int NumberCapacity = 16;
+
+char* put(char* out, const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::memcpy(out, text, length);
+  return out + length;
+}
+
+// to_chars with the general format and precision 6 is printf's %g.
+char* putNumber(char* out, double x) {
+  // -0 compares equal to 0 and is written as 0.
+  const double shown = x == 0.0 ? 0.0 : x;
+  return std::to_chars(out, out + NumberCapacity, shown, std::chars_format::general, 6).ptr;
+}
+
+char* putOperator(char* out, int code) {
+  out[0] = ' ';
+  out[1] = operatorSymbol(code);
+  out[2] = ' ';
+  return out + 3;
 }
 
 }  // namespace
 
-void printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
-                   double value) {
-  std::ostream& out = std::cout;
-  const char s1 = operatorSymbol(o1);
-  const char s2 = operatorSymbol(o2);
-  const char s3 = operatorSymbol(o3);
-  a = shown(a);
-  b = shown(b);
-  c = shown(c);
-  d = shown(d);
+std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
+                               int o1, int o2, int o3, double value) {
+  char* p = buffer;
   switch (shape) {
-    case 1:
-      out << "((" << a << ' ' << s1 << ' ' << b << ") " << s2 << ' ' << c << ") " << s3 << ' ' << d;
+    case 1:  // ((a o1 b) o2 c) o3 d
+      p = put(p, "((");
+      p = putOperator(putNumber(p, a), o1);
+      p = put(putNumber(p, b), ")");
+      p = putOperator(p, o2);
+      p = put(putNumber(p, c), ")");
+      p = putNumber(putOperator(p, o3), d);
       break;
-    case 2:
-      out << '(' << a << ' ' << s1 << " (" << b << ' ' << s2 << ' ' << c << ")) " << s3 << ' ' << d;
+    case 2:  // (a o1 (b o2 c)) o3 d
+      p = put(p, "(");
+      p = put(putOperator(putNumber(p, a), o1), "(");
+      p = putOperator(putNumber(p, b), o2);
+      p = put(putNumber(p, c), "))");
+      p = putNumber(putOperator(p, o3), d);
       break;
-    case 3:
-      out << a << ' ' << s1 << " ((" << b << ' ' << s2 << ' ' << c << ") " << s3 << ' ' << d << ')';
+    case 3:  // a o1 ((b o2 c) o3 d)
+      p = put(putOperator(putNumber(p, a), o1), "((");
+      p = putOperator(putNumber(p, b), o2);
+      p = put(putNumber(p, c), ")");
+      p = put(putNumber(putOperator(p, o3), d), ")");
       break;
-    case 4:
-      out << a << ' ' << s1 << " (" << b << ' ' << s2 << " (" << c << ' ' << s3 << ' ' << d << "))";
+    case 4:  // a o1 (b o2 (c o3 d))
+      p = put(putOperator(putNumber(p, a), o1), "(");
+      p = put(putOperator(putNumber(p, b), o2), "(");
+      p = putOperator(putNumber(p, c), o3);
+      p = put(putNumber(p, d), "))");
       break;
   }
-  out << " = " << shown(value) << std::endl;
+  p = put(putNumber(put(p, " = "), value), "\n");
+  return static_cast<std::size_t>(p - buffer);
+}
+
+void printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
+                   double value) {
+  char line[SolutionLineCapacity];
+  const std::size_t length = formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value);
+  std::cout.write(line, static_cast<std::streamsize>(length)).flush();
 }
 
 }  // namespace card24

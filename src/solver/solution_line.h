@@ -1,17 +1,29 @@
 // How a solution is written.
 //
-// Numbers appear as the default floating format writes them: general notation
-// with at most six significant digits and no trailing zeros, exponent form
-// (at least two exponent digits) below 1e-4 and from 1e6 on, and a zero always
-// as 0, never -0. Operators appear as their symbols.
+// A line is the shape's expression with its operators' symbols, " = ", the
+// value and a line end, for shape 1 "((1 + 2) + 3) * 4 = 24". Numbers appear as
+// the default floating format writes them: general notation with at most six
+// significant digits and no trailing zeros, exponent form (at least two
+// exponent digits) below 1e-4 and from 1e6 on, and a zero always as 0, never
+// -0. Operands are finite; the value of a line passed the target test.
 #ifndef CARD24_SOLVER_SOLUTION_LINE_H_
 #define CARD24_SOLVER_SOLUTION_LINE_H_
 
+#include <cstddef>
+
 namespace card24 {
 
-// Writes the line of the given shape (1 to 4) for the numbers a to d,
-// operators o1 to o3 in reading order and the value, e.g. for shape 1
-// "((1 + 2) + 3) * 4 = 24", then a line end, and flushes standard output.
+// Enough for any line: five numbers of at most 13 characters each
+// ("-1.23457e-308") and the brackets, operators and blanks of a shape.
+constexpr std::size_t SolutionLineCapacity = 128;
+
+// Writes the line of the given shape (1 to 4) for the numbers a to d, the
+// operators o1 to o3 in reading order and the value, with its line end, into
+// buffer, which holds SolutionLineCapacity chars. Returns the line's length.
+std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
+                               int o1, int o2, int o3, double value);
+
+// Writes that line to standard output with one insertion and flushes it.
 void printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value);
 
