@@ -40,7 +40,7 @@ struct Card {
 void searchCard(Card& card, double margin, int& solutionCount);
 
 // One step x o y; the left operand is always the one written on the left.
-double applyOperator(double x, int code, double y);
+inline double applyOperator(double x, int code, double y);
 
 // The symbol of an operator code: '+', '-', '*' or '/'.
 char operatorSymbol(int code);
@@ -50,11 +50,15 @@ void printOperator(int code);
 
 // True when value lies strictly between Target - margin and Target + margin,
 // both bounds computed in double.
-bool hitsTarget(double value, double margin);
+inline bool hitsTarget(double value, double margin);
 
-// Each evaluates its shape for the numbers a to d and operators o1 to o3 (in
-// reading order); when the value hits the target it prints the solution line
-// and adds 1 to solutionCount.
+// The value of shape 1 to 4 for the numbers a to d and the operators o1 to o3
+// in reading order, each step rounded to double.
+inline double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2,
+                            int o3);
+
+// Each evaluates its shape; when the value hits the target it prints the
+// solution line and adds 1 to solutionCount.
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
                int& solutionCount);
 void tryShape2(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
@@ -63,6 +67,46 @@ void tryShape3(double a, double b, double c, double d, int o1, int o2, int o3, d
                int& solutionCount);
 void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
                int& solutionCount);
+
+// These are defined here so that the search can inline them: with constant
+// operator codes and shape each folds to a few instructions.
+
+inline double applyOperator(double x, int code, double y) {
+  switch (code) {
+    case Add:
+      return x + y;
+    case Subtract:
+      return x - y;
+    case Multiply:
+      return x * y;
+    case Divide:
+      return x / y;
+  }
+  return 0.0;
+}
+
+// Most values a card yields lie below 24, so the lower bound goes first: it
+// settles the most trials with one comparison.
+inline bool hitsTarget(double value, double margin) {
+  const double upper = Target + margin;
+  const double lower = Target - margin;
+  return value > lower && value < upper;
+}
+
+inline double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2,
+                            int o3) {
+  switch (shape) {
+    case 1:  // ((a o1 b) o2 c) o3 d
+      return applyOperator(applyOperator(applyOperator(a, o1, b), o2, c), o3, d);
+    case 2:  // (a o1 (b o2 c)) o3 d
+      return applyOperator(applyOperator(a, o1, applyOperator(b, o2, c)), o3, d);
+    case 3:  // a o1 ((b o2 c) o3 d)
+      return applyOperator(a, o1, applyOperator(applyOperator(b, o2, c), o3, d));
+    case 4:  // a o1 (b o2 (c o3 d))
+      return applyOperator(a, o1, applyOperator(b, o2, applyOperator(c, o3, d)));
+  }
+  return 0.0;
+}
 
 }  // namespace card24
 
