@@ -98,9 +98,23 @@ TEST(ArrangeCard, SameIndexTwiceGivesSameOrder) {
 // Equal values keep their typed order, which tells 0 from -0 in what follows
 // (1 / 0 and 1 / -0 differ).
 TEST(ArrangeCard, ZeroesOfBothSignsKeepTheirTypedOrder) {
-  const Four card = arranged({0.0, 1, -0.0, 2}, 0);
-  EXPECT_FALSE(std::signbit(card[0]));
-  EXPECT_TRUE(std::signbit(card[1]));
+  struct Case {
+    Four typed;
+    bool negativeZeroFirst;
+  };
+  const Case cases[] = {
+      {{0.0, 1, -0.0, 2}, false},
+      {{-0.0, 1, 0.0, 2}, true},
+      {{2, 1, -0.0, 0.0}, true},
+      {{2, 0.0, 1, -0.0}, false},
+  };
+  for (const Case& c : cases) {
+    const Four card = arranged(c.typed, 0);
+    EXPECT_EQ(std::signbit(card[0]), c.negativeZeroFirst);
+    EXPECT_EQ(std::signbit(card[1]), !c.negativeZeroFirst);
+    EXPECT_EQ(card[2], 1);
+    EXPECT_EQ(card[3], 2);
+  }
 }
 
 }  // namespace

@@ -16,24 +16,28 @@ constexpr int ArrangementTable[ArrangementCount][4] = {
     {3, 0, 1, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 2, 1, 0},
 };
 
+void orderPair(double& left, double& right) {
+  if (left > right) {
+    const double greater = left;
+    left = right;
+    right = greater;
+  }
+}
+
 }  // namespace
 
 void arrangeCard(double& first, double& second, double& third, double& fourth,
                  int arrangementIndex) {
   double sorted[4] = {first, second, third, fourth};
-  // Passes over all three neighbouring pairs until one makes no exchange. Only
-  // a strictly greater left value moves, so equal values (0 and -0 among them)
+  // Four rounds of exchanges between neighbours, pairs (0 1) (2 3), then (1 2),
+  // sort any four values; it is the same result as repeating passes until no
+  // pair moves, without the passes that only find nothing to do. Only a
+  // strictly greater left value moves, so equal values (0 and -0 among them)
   // keep the order they were typed in.
-  for (bool exchanged = true; exchanged;) {
-    exchanged = false;
-    for (int p = 0; p < 3; ++p) {
-      if (sorted[p] > sorted[p + 1]) {
-        const double left = sorted[p];
-        sorted[p] = sorted[p + 1];
-        sorted[p + 1] = left;
-        exchanged = true;
-      }
-    }
+  for (int round = 0; round < 2; ++round) {
+    orderPair(sorted[0], sorted[1]);
+    orderPair(sorted[2], sorted[3]);
+    orderPair(sorted[1], sorted[2]);
   }
   const int* row = ArrangementTable[arrangementIndex];
   first = sorted[row[0]];

@@ -17,11 +17,17 @@ char* put(char* out, const char* text) {
   return out + length;
 }
 
-// to_chars with the general format and precision 6 is printf's %g.
+// to_chars with the general format and precision 6 is printf's %g. Whole
+// numbers of up to six digits, which most cards and most values are, come out
+// of %g as their plain digits, and the integer conversion gets there at a
+// fraction of the cost. The range test comes first: it also keeps NaN and the
+// infinities away from the cast.
 char* putNumber(char* out, double x) {
-  // -0 compares equal to 0 and is written as 0.
-  const double shown = x == 0.0 ? 0.0 : x;
-  return std::to_chars(out, out + NumberCapacity, shown, std::chars_format::general, 6).ptr;
+  if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
+    // -0 converts to the int 0 and is written 0.
+    return std::to_chars(out, out + NumberCapacity, static_cast<int>(x)).ptr;
+  }
+  return std::to_chars(out, out + NumberCapacity, x, std::chars_format::general, 6).ptr;
 }
 
 char* putOperator(char* out, int code) {
