@@ -1,0 +1,72 @@
+// Microbenchmarks of the search and of the writing of a solution line.
+#include "solver/search.h"
+#include "solver/solution_line.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <streambuf>
+
+namespace card24 {
+namespace {
+
+// Takes what the search writes and keeps none of it.
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// Cards of the values 1 to 13, cycled through so that no single card's
+// branches are learned.
+const Card Cards[] = {{1, 2, 3, 4}, {3, 3, 8, 8},  {1, 5, 5, 5},   {13, 7, 2, 9},
+                      {6, 6, 6, 6}, {1, 1, 1, 11}, {12, 4, 10, 3}, {2, 7, 13, 8}};
+
+void searchCards(benchmark::State& state, double margin) {
+  DiscardingBuffer discard;
+  std::streambuf* saved = std::cout.rdbuf(&discard);
+  size_t next = 0;
+  int lines = 0;
+  for (auto _ : state) {
+    Card card = Cards[next++ % (sizeof Cards / sizeof Cards[0])];
+    int solutionCount = 0;
+    searchCard(card, margin, solutionCount);
+    lines += solutionCount;
+    benchmark::DoNotOptimize(card);
+  }
+  std::cout.rdbuf(saved);
+  state.counters["trials"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 24 * 64 * 4,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["lines/card"] =
+      static_cast<double>(lines) / static_cast<double>(state.iterations());
+}
+
+// Margin 0: the search alone, no line passes.
+void BM_SearchCardNoHits(benchmark::State& state) {
+  searchCards(state, 0.0);
+}
+BENCHMARK(BM_SearchCardNoHits);
+
+void BM_SearchCardWithLines(benchmark::State& state) {
+  searchCards(state, 0.001);
+}
+BENCHMARK(BM_SearchCardWithLines);
+
+void BM_FormatSolutionLine(benchmark::State& state, double a, double value) {
+  char line[SolutionLineCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(
+        formatSolutionLine(line, 4, a, 3, 8, 3, Divide, Subtract, Divide, value));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(BM_FormatSolutionLine, WholeNumbers, 8.0, 24.0);
+BENCHMARK_CAPTURE(BM_FormatSolutionLine, Fractions, 8.5, 23.99999999999999);
+
+}  // namespace
+}  // namespace card24
+
+BENCHMARK_MAIN();
