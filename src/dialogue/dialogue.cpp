@@ -54,7 +54,7 @@ Step askNumbers(const char* prompt, double* const values[], int count, const cha
     }
     ReadResult result = ReadResult::Read;
     for (int i = 0; i < count && result == ReadResult::Read; ++i) {
-      result = readNumber(*values[i]);
+      result = readNumber(std::cin, *values[i]);
     }
     switch (result) {
       case ReadResult::Read:
@@ -78,7 +78,7 @@ Step askAnother(char& answer) {
     if (!flushOutput()) {
       return Step::OutputFailed;
     }
-    if (readAnswer(answer) == ReadResult::Ended) {
+    if (readAnswer(std::cin, answer) == ReadResult::Ended) {
       return Step::InputEnded;
     }
     if (answer == 'y' || answer == 'n') {

@@ -1,33 +1,165 @@
 #include "dialogue/input.h"
 
+#include <algorithm>
 #include <cctype>
-#include <iostream>
+#include <charconv>
 #include <limits>
+#include <streambuf>
+#include <system_error>
 
 namespace card24 {
+namespace {
 
-ReadResult readNumber(double& value) {
-  std::istream& in = std::cin;
-  if (in >> value) {
-    return ReadResult::Read;
-  }
-  // A number cut short by the end of input ("1e" and then nothing) is an
-  // end of input, not a bad number: there is nothing left to read anew.
-  if (in.eof() || in.bad()) {
-    return ReadResult::Ended;
-  }
-  // On a number out of range the extraction stores the largest double with
-  // the sign of the text; on text that is no number it stores 0.
-  const bool tooLarge =
-      value == std::numeric_limits<double>::max() || value == -std::numeric_limits<double>::max();
-  in.clear();
-  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  return tooLarge ? ReadResult::TooLarge : ReadResult::NotNumber;
+// Only the first 800 significant digits of a number are kept. 767 settle every
+// double, halfway cases included; a nonzero digit beyond them can only tip a
+// tie upwards, and one nonzero digit put after the kept ones does the same.
+constexpr int KeptDigits = 800;
+
+// A decimal exponent beyond this over- or underflows a double whatever the
+// digits before it.
+constexpr long long ExponentLimit = 1000;
+
+// Counts of digits stop here, far beyond any input there can be, so that
+// adding them up never overflows.
+constexpr long long CountLimit = 1LL << 60;
+
+bool isDigit(int c) {
+  return c >= '0' && c <= '9';
 }
 
-ReadResult readAnswer(char& answer) {
+long long saturated(long long count) {
+  return std::clamp(count, -CountLimit, CountLimit);
+}
+
+// A number as it is being taken from the input: its sign, its significant
+// digits as the text "0.DDD", and the position of the decimal point relative
+// to the first of them.
+struct Mantissa {
+  bool negative = false;
+  bool anyDigit = false;     // a digit was taken, zeros included
+  bool significant = false;  // a nonzero digit was taken
+  bool droppedNonzero = false;
+  int kept = 0;
+  long long pointPosition = 0;
+  char text[KeptDigits + 32] = {'0', '.'};
+};
+
+void takeDigit(Mantissa& m, int c, bool afterPoint) {
+  m.anyDigit = true;
+  if (!m.significant && c == '0') {
+    // A leading zero only moves the point, and only after it: 0.05 is 0.5e-1.
+    if (afterPoint) {
+      m.pointPosition = saturated(m.pointPosition - 1);
+    }
+    return;
+  }
+  m.significant = true;
+  if (!afterPoint) {
+    m.pointPosition = saturated(m.pointPosition + 1);
+  }
+  if (m.kept < KeptDigits) {
+    m.text[2 + m.kept++] = static_cast<char>(c);
+  } else if (c != '0') {
+    m.droppedNonzero = true;
+  }
+}
+
+// The value 0.DDD times ten to the power pointPosition + exponent.
+ReadResult convert(Mantissa& m, long long exponent, double& value) {
+  const double zero = m.negative ? -0.0 : 0.0;
+  if (!m.significant) {
+    value = zero;
+    return ReadResult::Read;
+  }
+  const long long power = std::clamp(m.pointPosition + exponent, -ExponentLimit, ExponentLimit);
+  char* end = m.text + 2 + m.kept;
+  if (m.droppedNonzero) {
+    *end++ = '1';
+  }
+  *end++ = 'e';
+  end = std::to_chars(end, m.text + sizeof m.text, power).ptr;
+  double magnitude = 0.0;
+  const std::from_chars_result converted = std::from_chars(m.text, end, magnitude);
+  if (converted.ec == std::errc::result_out_of_range) {
+    // 0.DDD is below 1, so only a positive power can overflow.
+    if (power > 0) {
+      value = m.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+      return ReadResult::TooLarge;
+    }
+    value = zero;
+    return ReadResult::Read;
+  }
+  value = m.negative ? -magnitude : magnitude;
+  return ReadResult::Read;
+}
+
+// Takes the characters of one number, as the formatted extraction does: a
+// sign only in front, one decimal point before any exponent, an e only after
+// a digit, a sign only right after the e.
+ReadResult scanNumber(std::istream& in, double& value) {
+  const std::istream::sentry ready(in);  // flushes the tied stream, skips white space
+  if (!ready) {
+    return ReadResult::Ended;
+  }
+  std::streambuf& input = *in.rdbuf();
+  Mantissa mantissa;
+  bool afterPoint = false;
+  bool exponentSeen = false;
+  bool exponentDigit = false;
+  bool exponentNegative = false;
+  long long exponent = 0;
+
+  int c = input.sgetc();
+  if (c == '+' || c == '-') {
+    mantissa.negative = c == '-';
+    c = input.snextc();
+  }
+  for (;;) {
+    if (isDigit(c) && exponentSeen) {
+      exponentDigit = true;
+      exponent = exponent < CountLimit / 10 ? exponent * 10 + (c - '0') : CountLimit;
+    } else if (isDigit(c)) {
+      takeDigit(mantissa, c, afterPoint);
+    } else if (c == '.' && !afterPoint && !exponentSeen) {
+      afterPoint = true;
+    } else if ((c == 'e' || c == 'E') && mantissa.anyDigit && !exponentSeen) {
+      exponentSeen = true;
+      c = input.snextc();
+      if (c != '+' && c != '-') {
+        continue;  // what follows the e is looked at afresh
+      }
+      exponentNegative = c == '-';
+    } else {
+      break;
+    }
+    c = input.snextc();
+  }
+  const bool ended = c == std::char_traits<char>::eof();
+  if (ended) {
+    in.setstate(std::ios_base::eofbit);
+  }
+  ReadResult result = ReadResult::NotNumber;
+  if (mantissa.anyDigit && (!exponentSeen || exponentDigit)) {
+    result = convert(mantissa, exponentNegative ? -exponent : exponent, value);
+  }
+  // A number cut short by the end of the input ("1e" and then nothing) ends
+  // the input: there is nothing left to read anew.
+  return result != ReadResult::Read && ended ? ReadResult::Ended : result;
+}
+
+}  // namespace
+
+ReadResult readNumber(std::istream& in, double& value) {
+  const ReadResult result = scanNumber(in, value);
+  if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return result;
+}
+
+ReadResult readAnswer(std::istream& in, char& answer) {
   char typed = 0;
-  if (!(std::cin >> typed)) {
+  if (!(in >> typed)) {
     return ReadResult::Ended;
   }
   // tolower() takes an unsigned char value; a plain char above 127 is

@@ -1,11 +1,20 @@
-// Reading the items of the dialogue from standard input.
+// Reading the items of the dialogue.
 //
-// Both readers use the stream's formatted extraction, which skips white space
-// first. A number is an optional sign, digits with an optional decimal point
-// and an optional exponent; the first character that does not fit stays in
-// the input. Nothing here writes to standard output.
+// A number is what the stream's formatted extraction of a double takes in the
+// classic locale: after white space, an optional sign, digits with an optional
+// decimal point (at least one digit in all) and an optional exponent (e or E,
+// an optional sign, digits). The characters are taken while they fit that
+// form; the first one that does not stays in the input, and if what was taken
+// is not a whole number ("-", ".", "1e") the read fails. readNumber() takes
+// the same characters and gives the same value and the same failures as that
+// extraction, but keeps at most a few hundred characters of a number however
+// long it is, so that a hostile line of a million digits costs no memory.
+// Nothing here writes to the streams, except that, like any extraction, a read
+// first flushes the output stream tied to the input.
 #ifndef CARD24_DIALOGUE_INPUT_H_
 #define CARD24_DIALOGUE_INPUT_H_
+
+#include <istream>
 
 namespace card24 {
 
@@ -13,17 +22,18 @@ enum class ReadResult {
   Read,       // the item was read
   NotNumber,  // the text at hand is not a number; the rest of its line was discarded
   TooLarge,   // the number does not fit in a double; the rest of its line was discarded
-  Ended,      // standard input ended (or failed) before the item was complete
+  Ended,      // the input ended (or failed) before the item was complete
 };
 
 // Reads one double. After NotNumber or TooLarge the stream is usable again,
-// positioned at the start of the next line.
-ReadResult readNumber(double& value);
+// positioned at the start of the next line. A number too small for a double
+// is read as 0 with its sign.
+ReadResult readNumber(std::istream& in, double& value);
 
 // Reads one character other than white space, converted by tolower() on its
 // value as an unsigned char. Only that character is consumed; the rest of the
 // line stays in the input. Gives Read or Ended.
-ReadResult readAnswer(char& answer);
+ReadResult readAnswer(std::istream& in, char& answer);
 
 }  // namespace card24
 
