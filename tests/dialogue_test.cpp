@@ -1,10 +1,12 @@
 #include "dialogue/dialogue.h"
 
-#include "captured_output.h"
+#include "test_streams.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -24,18 +26,36 @@ struct Session {
   std::string err;
 };
 
-Session runSession(const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream err;
-  std::streambuf* savedIn = std::cin.rdbuf(in.rdbuf());
-  std::streambuf* savedErr = std::cerr.rdbuf(err.rdbuf());
+// Runs the dialogue with the given buffers as standard input and output;
+// gives its status and leaves in err what it wrote to standard error.
+int runDialogueOn(std::streambuf& input, std::streambuf& output, std::string& err) {
+  std::ostringstream errors;
+  std::streambuf* savedIn = std::cin.rdbuf(&input);
+  std::streambuf* savedOut = std::cout.rdbuf(&output);
+  std::streambuf* savedErr = std::cerr.rdbuf(errors.rdbuf());
   std::cin.clear();
-  CapturedOutput out;
+  std::cout.clear();
   const int status = runDialogue();
   std::cin.rdbuf(savedIn);
-  std::cin.clear();
+  std::cout.rdbuf(savedOut);
   std::cerr.rdbuf(savedErr);
-  return {status, out.text(), err.str()};
+  std::cin.clear();
+  std::cout.clear();
+  err = errors.str();
+  return status;
+}
+
+Session runSession(const std::string& input) {
+  std::stringbuf in(input);
+  std::stringbuf out;
+  Session session;
+  session.status = runDialogueOn(in, out, session.err);
+  session.out = out.str();
+  return session;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What one card writes from its numbers prompt to its separator, for an
@@ -173,6 +193,102 @@ TEST(Dialogue, EndOfInputEndsTheRunWithStatusOne) {
     EXPECT_EQ(s.status, 1) << c.input;
     EXPECT_EQ(s.err.substr(s.err.size() - Ended.size()), Ended) << c.input;
   }
+}
+
+// Wherever the input stops, the run ends as the end of input says: at the
+// prompt it was waiting at, with one line end, the message and status 1.
+TEST(Dialogue, EveryCutOfTheInputEndsAtAPrompt) {
+  const std::string input = "3 3 8 8 0.001 x Y 1 2 abc\n1 1 1 11\n1e999\n.5 yes\n24 1 1 0 0 N\n";
+  const Session full = runSession(input);
+  ASSERT_EQ(full.status, 0);
+  ASSERT_EQ(full.err,
+            "card24: not a number: type the four numbers of the card again\n"
+            "card24: number too large for a double: type the margin again\n"
+            "card24: not a number: type the four numbers of the card again\n");
+  const size_t finalAnswer = input.rfind('N');
+  std::string previous;
+  for (size_t cut = 0; cut < input.size(); ++cut) {
+    const Session s = runSession(input.substr(0, cut));
+    const std::string where =
+        "cut after " + std::to_string(cut) + ": '" + input.substr(0, cut) + "'";
+    if (cut > finalAnswer) {
+      EXPECT_EQ(s.status, 0) << where;
+      EXPECT_EQ(s.out, full.out) << where;
+      continue;
+    }
+    EXPECT_EQ(s.status, 1) << where;
+    EXPECT_TRUE(endsWith(s.err, Ended)) << where;
+    ASSERT_TRUE(endsWith(s.out, "\n")) << where;
+    const std::string shown = s.out.substr(0, s.out.size() - 1);
+    EXPECT_TRUE(endsWith(shown, NumbersPrompt) || endsWith(shown, MarginPrompt) ||
+                endsWith(shown, Question))
+        << where;
+    // Cut between two items, the run got exactly as far as the whole session.
+    if (cut == 0 || std::isspace(static_cast<unsigned char>(input[cut]))) {
+      EXPECT_EQ(full.out.compare(0, shown.size(), shown), 0) << where;
+      EXPECT_GE(shown.size(), previous.size()) << where;
+      previous = shown;
+    }
+  }
+}
+
+// Wherever standard output starts to fail, the run stops with status 1 and
+// a message, and never reads the item whose prompt it could not write.
+TEST(Dialogue, EveryCutOfTheOutputStopsTheRun) {
+  const std::string input = "3 3 8 8 0.001 y 1 2 3 4 0.001 n";
+  const Session full = runSession(input);
+  struct Prompt {
+    size_t end;          // where its text ends in the whole session's output
+    std::string unread;  // what is still to read while it waits
+  };
+  const auto promptEnd = [&](const std::string& prompt) {
+    return full.out.find(prompt) + prompt.size();
+  };
+  const Prompt prompts[] = {
+      {promptEnd(NumbersPrompt), input},
+      {promptEnd(MarginPrompt), "0.001 y 1 2 3 4 0.001 n"},
+      {promptEnd(Question), "y 1 2 3 4 0.001 n"},
+      {promptEnd(Separator + NumbersPrompt), "1 2 3 4 0.001 n"},
+  };
+  for (size_t limit = 0; limit <= full.out.size(); ++limit) {
+    std::stringbuf in(input);
+    LimitedOutput out(limit);
+    std::string err;
+    const int status = runDialogueOn(in, out, err);
+    const std::string unread(std::istreambuf_iterator<char>(&in), {});
+    const std::string where = "output cut after " + std::to_string(limit);
+    EXPECT_EQ(out.text(), full.out.substr(0, limit)) << where;
+    if (limit == full.out.size()) {
+      EXPECT_EQ(status, 0) << where;
+      EXPECT_EQ(err, "") << where;
+      continue;
+    }
+    EXPECT_EQ(status, 1) << where;
+    EXPECT_EQ(err.rfind("card24: cannot write standard output: ", 0), 0u) << where << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << where << err;
+    for (const Prompt& prompt : prompts) {
+      if (limit < prompt.end) {
+        EXPECT_TRUE(endsWith(unread, prompt.unread)) << where << ", unread '" << unread << "'";
+        break;
+      }
+    }
+  }
+}
+
+TEST(Dialogue, ThousandsOfCardsUseNoMoreMemoryThanOne) {
+  if (peakKilobytes() < 0) {
+    GTEST_SKIP() << "no /proc/self/status here";
+  }
+  const auto run = [](long long cards) {
+    RepeatingInput in("", "24 1 1 0 0.001 y\n", cards, "3 3 8 8 0.001 n\n");
+    DiscardingOutput out;
+    std::string err;
+    return runDialogueOn(in, out, err);
+  };
+  ASSERT_EQ(run(10), 0);
+  const long before = peakKilobytes();
+  ASSERT_EQ(run(5000), 0);
+  EXPECT_LT(peakKilobytes() - before, 256) << "kB more at the peak";
 }
 
 }  // namespace

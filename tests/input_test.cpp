@@ -1,9 +1,10 @@
 #include "dialogue/input.h"
 
+#include "test_streams.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -185,65 +186,6 @@ TEST(ReadNumber, LongNumbersRoundAsTheExtractionDoes) {
   }
 }
 
-// Hands out its prefix, count copies of one character and its suffix,
-// without holding them.
-class RepeatingInput : public std::streambuf {
- public:
-  RepeatingInput(std::string prefix, char fill, long long count, std::string suffix)
-      : prefix_(std::move(prefix)), suffix_(std::move(suffix)), fill_(fill), count_(count) {
-    block_.assign(4096, fill);
-  }
-
- protected:
-  int_type underflow() override {
-    if (gptr() != egptr()) {
-      return traits_type::to_int_type(*gptr());
-    }
-    if (stage_ == 0) {
-      ++stage_;
-      return serve(prefix_, prefix_.size());
-    }
-    if (stage_ == 1 && count_ > 0) {
-      const long long n = std::min<long long>(count_, static_cast<long long>(block_.size()));
-      count_ -= n;
-      return serve(block_, static_cast<size_t>(n));
-    }
-    if (stage_ == 1) {
-      ++stage_;
-      return serve(suffix_, suffix_.size());
-    }
-    return traits_type::eof();
-  }
-
- private:
-  int_type serve(std::string& text, size_t n) {
-    if (n == 0) {
-      return underflow();
-    }
-    setg(&text[0], &text[0], &text[0] + n);
-    return traits_type::to_int_type(text[0]);
-  }
-
-  std::string prefix_;
-  std::string suffix_;
-  std::string block_;
-  char fill_;
-  long long count_;
-  int stage_ = 0;
-};
-
-// The peak resident size of this process so far, in kB, or -1 where the
-// system does not tell.
-long peakKilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
-
 TEST(ReadNumber, AMillionDigitNumberCostsNoMemory) {
   if (peakKilobytes() < 0) {
     GTEST_SKIP() << "no /proc/self/status here";
@@ -264,7 +206,7 @@ TEST(ReadNumber, AMillionDigitNumberCostsNoMemory) {
   };
   const long before = peakKilobytes();
   for (const Case& c : cases) {
-    RepeatingInput source(c.prefix, c.fill, 50'000'000, c.suffix);
+    RepeatingInput source(c.prefix, std::string(1, c.fill), 50'000'000, c.suffix);
     std::istream in(&source);
     double value = 0.0;
     EXPECT_EQ(static_cast<int>(readNumber(in, value)), static_cast<int>(c.result)) << c.prefix;

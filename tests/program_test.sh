@@ -85,6 +85,21 @@ $numbers
 $ended
 "
 
+# Output that cannot be written: a full device, a closed descriptor.
+for target in full closed; do
+  err=$(mktemp)
+  if [ "$target" = full ]; then
+    printf '1 2 3 4 0.001 y 1 2 3 4 0.001 n' | "$card24" >/dev/full 2>"$err"
+  else
+    printf '1 2 3 4 0.001 y 1 2 3 4 0.001 n' | "$card24" >&- 2>"$err"
+  fi
+  status=$?
+  [ "$status" -eq 1 ] || fail "standard output $target: status $status, expected 1"
+  grep -qx 'card24: cannot write standard output: .*' "$err" && [ "$(wc -l <"$err")" -eq 1 ] ||
+    fail "standard output $target: stderr '$(cat "$err")'"
+  rm -f "$err"
+done
+
 count=$(printf '1 2 3 4\n0.001\nn\n' | "$card24" | grep -c ' = ')
 [ "$count" -eq 192 ] || fail "1 2 3 4 printed $count solution lines, expected 192"
 

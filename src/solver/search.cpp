@@ -109,7 +109,10 @@ void searchCard(Card& card, double margin, int& solutionCount) {
     Hits hits;
     hits.count = 0;
     screenTrials(std::make_integer_sequence<int, TrialCount>(), a, b, c, d, margin, hits);
-    for (int i = 0; i < hits.count; ++i) {
+    // Once standard output has failed no line can be written: the caller
+    // learns of it from the stream, and the counter keeps only the lines
+    // written before.
+    for (int i = 0; i < hits.count && std::cout; ++i) {
       const int t = hits.trial[i];
       tryShapes[t % 4](a, b, c, d, t / 64, t / 16 % 4, t / 4 % 4, margin, solutionCount);
     }

@@ -15,7 +15,8 @@
 // card give repeated lines. A margin of 0 or less, a NaN and an infinity never
 // pass. Every step is one IEEE double operation rounded to double; division
 // by zero gives an infinity or a NaN and the search goes on. Afterwards the
-// card holds its values in descending order.
+// card holds its values in descending order. Once standard output has failed
+// the search writes and counts no more lines.
 #ifndef CARD24_SOLVER_SEARCH_H_
 #define CARD24_SOLVER_SEARCH_H_
 
