@@ -58,7 +58,7 @@ void expectAsExtraction(const std::string& text) {
 }
 
 TEST(ReadNumber, TrickyTextsReadAsTheExtractionDoes) {
-  const char* texts[] = {
+  const std::string texts[] = {
       "",
       " ",
       "\t\n\v\f\r 5",
@@ -113,7 +113,8 @@ TEST(ReadNumber, TrickyTextsReadAsTheExtractionDoes) {
       "1\xff",
       "\xff"
       "1",
-      std::string("1\0 2", 4).c_str(),
+      std::string("1\0 2", 4),
+      std::string("\0", 1),
       "\x80",
       "00000000000000000000000000000000000000001",
       "0.000000000000000000000000000000000001e36",
@@ -127,9 +128,9 @@ TEST(ReadNumber, TrickyTextsReadAsTheExtractionDoes) {
       "-\n5",
       "1e\n5",
   };
-  for (const char* text : texts) {
+  for (const std::string& text : texts) {
     expectAsExtraction(text);
-    expectAsExtraction(std::string(text) + " 8\n9");
+    expectAsExtraction(text + " 8\n9");
   }
 }
 
