@@ -163,6 +163,28 @@ TEST(Dialogue, BadNumbersAreReportedAndAskedAgain) {
   }
 }
 
+// Bytes that belong to no number are reported like any other bad text, and
+// white space of any length is only white space.
+TEST(Dialogue, HostileBytesAreBadTextLikeAnyOther) {
+  const std::string notNumber = "card24: not a number: type the four numbers of the card again\n";
+  struct Case {
+    std::string input;
+    std::string err;
+  };
+  const Case cases[] = {
+      {std::string("3 3\0 8 8\n", 9) + "3 3 8 8 0.001 n", notNumber},
+      {"3 3 \xff\xfe 8\n3 3 8 8 0.001 n", notNumber},
+      {"\x80\n.\n-\n3 3 8 8 0.001 n", notNumber + notNumber + notNumber},
+      {std::string(1'000'000, ' ') + "3 3 8 8" + std::string(1'000'000, '\n') + "0.001 n", ""},
+  };
+  for (const Case& c : cases) {
+    const Session s = runSession(c.input);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.err, c.err);
+    EXPECT_TRUE(endsWith(s.out, card(Card3388, 4)));
+  }
+}
+
 // Tiny and hexadecimal-looking numbers are read as far as they are numbers.
 TEST(Dialogue, NumbersAreReadAsFarAsTheyGo) {
   const Session s = runSession("24 1e-400 1 0.0e5 0.001 n");
