@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and runs what was installed: the
 # program on one session and the manual page through groff, which must not
-# warn. Where cpack and dpkg-deb are at hand, the Debian package must hold the
+# warn. Where cpack and dpkg-dev are at hand, the Debian package must hold the
 # same two files. Usage: install_test.sh BUILD_DIR
 set -u
 build=$1
@@ -30,7 +30,7 @@ if command -v groff >/dev/null; then
   [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
 fi
 
-if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
+if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack -G DEB failed"
   deb=$(ls "$work"/package/card24_*.deb 2>/dev/null | head -n 1)
   if [ -z "$deb" ]; then
