@@ -1,21 +1,14 @@
 // Microbenchmarks of the search and of the writing of a solution line.
 #include "solver/search.h"
 #include "solver/solution_line.h"
+#include "test_streams.h"
 
 #include <benchmark/benchmark.h>
 
 #include <iostream>
-#include <streambuf>
 
 namespace card24 {
 namespace {
-
-// Takes what the search writes and keeps none of it.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
 
 // Cards of the values 1 to 13, cycled through so that no single card's
 // branches are learned.
@@ -23,7 +16,7 @@ const Card Cards[] = {{1, 2, 3, 4}, {3, 3, 8, 8},  {1, 5, 5, 5},   {13, 7, 2, 9}
                       {6, 6, 6, 6}, {1, 1, 1, 11}, {12, 4, 10, 3}, {2, 7, 13, 8}};
 
 void searchCards(benchmark::State& state, double margin) {
-  DiscardingBuffer discard;
+  DiscardingOutput discard;
   std::streambuf* saved = std::cout.rdbuf(&discard);
   size_t next = 0;
   int lines = 0;

@@ -1,5 +1,6 @@
 #include "dialogue/input.h"
 
+#include "reference_read.h"
 #include "test_streams.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,6 @@
 
 namespace card24 {
 namespace {
-
-// What readNumber must agree with: the stream's own extraction of a double.
-ReadResult referenceRead(std::istream& in, double& value) {
-  if (in >> value) {
-    return ReadResult::Read;
-  }
-  if (in.eof()) {
-    return ReadResult::Ended;
-  }
-  const bool tooLarge =
-      value == std::numeric_limits<double>::max() || value == -std::numeric_limits<double>::max();
-  in.clear();
-  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  return tooLarge ? ReadResult::TooLarge : ReadResult::NotNumber;
-}
 
 struct Outcome {
   ReadResult result;

@@ -5,11 +5,7 @@
 # same two files. Usage: install_test.sh BUILD_DIR
 set -u
 build=$1
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/test_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -31,7 +27,8 @@ if command -v groff >/dev/null; then
 fi
 
 if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
-  (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack -G DEB failed"
+  (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
+    fail "cpack -G DEB failed: $(cat "$work/cpack.log")"
   deb=$(ls "$work"/package/card24_*.deb 2>/dev/null | head -n 1)
   if [ -z "$deb" ]; then
     fail "no package made"
@@ -43,8 +40,4 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
   fi
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "install tests passed"
+finish "install tests"

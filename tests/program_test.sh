@@ -4,12 +4,7 @@
 # Usage: program_test.sh PATH_TO_CARD24
 set -u
 card24=$1
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/test_lib.sh"
 
 title='card24 - every way to make 24 from the four numbers of a card'
 numbers='Enter the four numbers on the 24 card (in decimal form):'
@@ -122,8 +117,4 @@ wait "$DIALOGUE_PID"
 status=$?
 [ "$status" -eq 0 ] || fail "interactive session: status $status"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "all program tests passed"
+finish "all program tests"

@@ -1,0 +1,18 @@
+# Shared by the shell tests: fail records a failure and goes on, finish ends
+# the script with the verdict.
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# finish WHAT: exits 1 after any failure, else 0 with "WHAT passed".
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)" >&2
+    exit 1
+  fi
+  echo "$1 passed"
+  exit 0
+}
