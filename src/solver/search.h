@@ -8,8 +8,9 @@
 //   shape 2  (a o1 (b o2 c)) o3 d
 //   shape 3  a o1 ((b o2 c) o3 d)
 //   shape 4  a o1 (b o2 (c o3 d))
-// Each value whose distance from Target is strictly less than the margin is
-// written to standard output as one solution line, which is flushed, and
+// Each value that lies strictly between Target - margin and Target + margin
+// (see hitsTarget) is written to standard output as one solution line, which
+// is flushed, and
 // counted in solutionCount (which the search raises but never resets). Lines
 // come out in search order and are never merged, so repeated values on the
 // card give repeated lines. A margin of 0 or less, a NaN and an infinity never

@@ -2,10 +2,12 @@
 //
 // A line is the shape's expression with its operators' symbols, " = ", the
 // value and a line end, for shape 1 "((1 + 2) + 3) * 4 = 24". Numbers appear as
-// the default floating format writes them: general notation with at most six
-// significant digits and no trailing zeros, exponent form (at least two
-// exponent digits) below 1e-4 and from 1e6 on, and a zero always as 0, never
-// -0. Operands are finite; the value of a line passed the target test.
+// the default floating format writes them (printf's %g): at most six
+// significant digits and no trailing zeros; exponent form, with at least two
+// exponent digits, where the decimal exponent after rounding to six digits is
+// below -4 or at least 6 (0.00001 is 1e-05, 999999.5 is 1e+06); and a zero
+// always as 0, never -0. Operands are finite; the value of a line passed the
+// target test.
 #ifndef CARD24_SOLVER_SOLUTION_LINE_H_
 #define CARD24_SOLVER_SOLUTION_LINE_H_
 
