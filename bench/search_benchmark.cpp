@@ -1,11 +1,10 @@
 // Microbenchmarks of the search and of the writing of a solution line.
 #include "solver/search.h"
 #include "solver/solution_line.h"
-#include "test_streams.h"
+#include "support/redirected_streams.h"
+#include "support/test_streams.h"
 
 #include <benchmark/benchmark.h>
-
-#include <iostream>
 
 namespace card24 {
 namespace {
@@ -17,7 +16,7 @@ const Card Cards[] = {{1, 2, 3, 4}, {3, 3, 8, 8},  {1, 5, 5, 5},   {13, 7, 2, 9}
 
 void searchCards(benchmark::State& state, double margin) {
   DiscardingOutput discard;
-  std::streambuf* saved = std::cout.rdbuf(&discard);
+  const RedirectedStreams redirect(nullptr, &discard, nullptr);
   size_t next = 0;
   int lines = 0;
   for (auto _ : state) {
@@ -27,7 +26,6 @@ void searchCards(benchmark::State& state, double margin) {
     lines += solutionCount;
     benchmark::DoNotOptimize(card);
   }
-  std::cout.rdbuf(saved);
   state.counters["trials"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 24 * 64 * 4,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -2,7 +2,7 @@
 // own extraction of a double, which it must match in result, value and the
 // input it leaves.
 #include "dialogue/input.h"
-#include "reference_read.h"
+#include "support/reference_read.h"
 
 #include <cstddef>
 #include <cstdint>

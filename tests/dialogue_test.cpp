@@ -1,11 +1,12 @@
 #include "dialogue/dialogue.h"
 
-#include "test_streams.h"
+#include "support/peak_memory.h"
+#include "support/redirected_streams.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -29,28 +30,26 @@ struct Session {
 // Runs the dialogue with the given buffers as standard input and output;
 // gives its status and leaves in err what it wrote to standard error.
 int runDialogueOn(std::streambuf& input, std::streambuf& output, std::string& err) {
-  std::ostringstream errors;
-  std::streambuf* savedIn = std::cin.rdbuf(&input);
-  std::streambuf* savedOut = std::cout.rdbuf(&output);
-  std::streambuf* savedErr = std::cerr.rdbuf(errors.rdbuf());
-  std::cin.clear();
-  std::cout.clear();
-  const int status = runDialogue();
-  std::cin.rdbuf(savedIn);
-  std::cout.rdbuf(savedOut);
-  std::cerr.rdbuf(savedErr);
-  std::cin.clear();
-  std::cout.clear();
+  std::stringbuf errors;
+  int status = 0;
+  {
+    const RedirectedStreams redirect(&input, &output, &errors);
+    status = runDialogue();
+  }
   err = errors.str();
   return status;
 }
 
+// A dialogue that loops on its input stops when its output is full, long
+// before it could exhaust memory.
+constexpr std::size_t SessionOutputLimit = 64 << 20;
+
 Session runSession(const std::string& input) {
   std::stringbuf in(input);
-  std::stringbuf out;
+  LimitedOutput out(SessionOutputLimit);
   Session session;
   session.status = runDialogueOn(in, out, session.err);
-  session.out = out.str();
+  session.out = out.text();
   return session;
 }
 
@@ -185,7 +184,8 @@ TEST(Dialogue, HostileBytesAreBadTextLikeAnyOther) {
   }
 }
 
-// Tiny and hexadecimal-looking numbers are read as far as they are numbers.
+// A number too small for a double is read as 0, and a zero may carry an
+// exponent.
 TEST(Dialogue, NumbersAreReadAsFarAsTheyGo) {
   const Session s = runSession("24 1e-400 1 0.0e5 0.001 n");
   EXPECT_EQ(s.status, 0);

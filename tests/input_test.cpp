@@ -1,7 +1,8 @@
 #include "dialogue/input.h"
 
-#include "reference_read.h"
-#include "test_streams.h"
+#include "support/peak_memory.h"
+#include "support/reference_read.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ TEST(ReadNumber, LongNumbersRoundAsTheExtractionDoes) {
   }
 }
 
-TEST(ReadNumber, AMillionDigitNumberCostsNoMemory) {
+TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
   if (peakKilobytes() < 0) {
     GTEST_SKIP() << "no /proc/self/status here";
   }

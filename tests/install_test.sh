@@ -15,7 +15,7 @@ page=$work/prefix/share/man/man6/card24.6
 [ -x "$program" ] || fail "no executable $program"
 [ -f "$page" ] || fail "no manual page $page"
 
-out=$(printf '3 3 8 8\n0.001\nn\n' | "$program")
+out=$(printf '3 3 8 8\n0.001\nn\n' | timeout "$run_limit" "$program")
 status=$?
 [ "$status" -eq 0 ] || fail "installed program: status $status"
 [ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || fail "installed program: wrong lines"

@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # Runs the built program through pipes: exit status, the exact bytes of whole
 # sessions, and prompts that reach the reader before the program waits.
-# Usage: program_test.sh PATH_TO_CARD24
+# Usage: program_test.sh CARD24 [ARGS...]: the command that runs the program,
+# such as build/card24, or an emulator followed by a foreign build of it.
 set -u
-card24=$1
 . "$(dirname "$0")/test_lib.sh"
+[ "$#" -ge 1 ] || { echo "usage: program_test.sh CARD24 [ARGS...]" >&2; exit 2; }
+card24=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Every run has a time limit, and its files a size limit (in kB), so that a
+# program that loops fails the test instead of hanging it or filling the disk.
+run() {
+  (
+    ulimit -f 65536
+    timeout "$run_limit" "${card24[@]}"
+  )
+}
 
 title='card24 - every way to make 24 from the four numbers of a card'
 numbers='Enter the four numbers on the 24 card (in decimal form):'
@@ -16,8 +29,8 @@ ended='card24: input ended before the answer n'
 # expect NAME INPUT STATUS STDOUT STDERR
 expect() {
   local name=$1 input=$2 want_status=$3 want_out=$4 want_err=$5 dir status
-  dir=$(mktemp -d)
-  printf '%s' "$input" | "$card24" >"$dir/out" 2>"$dir/err"
+  dir=$(mktemp -d "$work/expect.XXXXXX")
+  printf '%s' "$input" | run >"$dir/out" 2>"$dir/err"
   status=$?
   [ "$status" -eq "$want_status" ] || fail "$name: status $status, expected $want_status"
   printf '%s' "$want_out" >"$dir/want_out"
@@ -30,7 +43,6 @@ expect() {
     fail "$name: standard error differs"
     diff "$dir/want_err" "$dir/err" | head -20 >&2
   }
-  rm -rf "$dir"
 }
 
 line='8 / (3 - (8 / 3)) = 24'
@@ -82,24 +94,23 @@ $ended
 
 # Output that cannot be written: a full device, a closed descriptor.
 for target in full closed; do
-  err=$(mktemp)
+  err=$work/err.$target
   if [ "$target" = full ]; then
-    printf '1 2 3 4 0.001 y 1 2 3 4 0.001 n' | "$card24" >/dev/full 2>"$err"
+    printf '1 2 3 4 0.001 y 1 2 3 4 0.001 n' | run >/dev/full 2>"$err"
   else
-    printf '1 2 3 4 0.001 y 1 2 3 4 0.001 n' | "$card24" >&- 2>"$err"
+    printf '1 2 3 4 0.001 y 1 2 3 4 0.001 n' | run >&- 2>"$err"
   fi
   status=$?
   [ "$status" -eq 1 ] || fail "standard output $target: status $status, expected 1"
   grep -qx 'card24: cannot write standard output: .*' "$err" && [ "$(wc -l <"$err")" -eq 1 ] ||
     fail "standard output $target: stderr '$(cat "$err")'"
-  rm -f "$err"
 done
 
-count=$(printf '1 2 3 4\n0.001\nn\n' | "$card24" | grep -c ' = ')
+count=$(printf '1 2 3 4\n0.001\nn\n' | run | grep -c ' = ')
 [ "$count" -eq 192 ] || fail "1 2 3 4 printed $count solution lines, expected 192"
 
 # The prompts reach a reader on a pipe while the program waits for input.
-coproc DIALOGUE { "$card24" 2>/dev/null; }
+coproc DIALOGUE { run 2>/dev/null; }
 to=${DIALOGUE[1]}
 from=${DIALOGUE[0]}
 got=""

@@ -1,6 +1,8 @@
 #include "solver/search.h"
 
-#include "captured_output.h"
+#include "support/captured_output.h"
+#include "support/redirected_streams.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,7 @@ TEST(SearchCard, RepeatedValuesRepeatLines) {
   const SearchResult result = search({24, 1, 1, 0}, 0.001);
   EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "24 + (1 / (1 / 0)) = 24"), 2);
   const SearchResult fives = search({5, 1, 5, 5}, 0.0001);
+  ASSERT_EQ(fives.lines.size(), 12u);
   for (size_t i = 0; i < fives.lines.size(); ++i) {
     EXPECT_EQ(fives.lines[i], i % 2 == 0 ? "(5 - (1 / 5)) * 5 = 24" : "5 * (5 - (1 / 5)) = 24");
   }
@@ -103,6 +106,21 @@ TEST(SearchCard, RaisesTheCounterWithoutResettingIt) {
   int count = 5;
   searchCard(card, 0.001, count);
   EXPECT_EQ(count, 197);
+}
+
+// Once standard output fails the search writes nothing more, and its count
+// holds only the lines written whole.
+TEST(SearchCard, StopsCountingOnceOutputFails) {
+  const std::string firstLines = "((1 + 2) + 3) * 4 = 24\n(1 + (2 + 3)) * 4 = 24\n";
+  LimitedOutput output(firstLines.size() + 5);
+  int count = 0;
+  {
+    const RedirectedStreams redirect(nullptr, &output, nullptr);
+    Card card{1, 2, 3, 4};
+    searchCard(card, 0.001, count);
+  }
+  EXPECT_EQ(output.text(), firstLines + "((1 *");
+  EXPECT_EQ(count, 2);
 }
 
 TEST(SearchCard, LeavesTheCardDescending) {
@@ -162,25 +180,23 @@ TEST(PrintOperator, WritesTheSymbolAlone) {
 
 using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
 
-// Each shape with operators whose order matters, so a swapped operand or
-// bracket shows in the value.
+// Each shape with four distinct numbers and three operators whose operands
+// do not commute, so a swapped operand or bracket shows in the value.
 TEST(TryShape, EachShapeWritesItsBracketsAndValue) {
   struct Case {
     TryShape tryShape;
-    double a, b, c, d;
-    int o1, o2, o3;
     std::string line;
   };
   const Case cases[] = {
-      {tryShape1, 8, 2, 2, 1, Divide, Multiply, Subtract, "((8 / 2) * 2) - 1 = 7"},
-      {tryShape2, 8, 2, 2, 1, Divide, Multiply, Subtract, "(8 / (2 * 2)) - 1 = 1"},
-      {tryShape3, 8, 2, 2, 1, Divide, Multiply, Subtract, "8 / ((2 * 2) - 1) = 2.66667"},
-      {tryShape4, 8, 2, 2, 1, Divide, Multiply, Subtract, "8 / (2 * (2 - 1)) = 4"},
+      {tryShape1, "((20 - 8) / 2) - 1 = 5"},
+      {tryShape2, "(20 - (8 / 2)) - 1 = 15"},
+      {tryShape3, "20 - ((8 / 2) - 1) = 17"},
+      {tryShape4, "20 - (8 / (2 - 1)) = 12"},
   };
   for (const Case& c : cases) {
     CapturedOutput output;
     int count = 0;
-    c.tryShape(c.a, c.b, c.c, c.d, c.o1, c.o2, c.o3, Infinity, count);
+    c.tryShape(20, 8, 2, 1, Subtract, Divide, Subtract, Infinity, count);
     EXPECT_EQ(output.text(), c.line + "\n");
     EXPECT_EQ(count, 1);
   }
@@ -195,36 +211,6 @@ TEST(TryShape, PrintsOnlyWhatHitsTheTarget) {
   tryShape1(0, 0, 1, 1, Divide, Add, Add, Infinity, count);      // NaN
   EXPECT_EQ(output.text(), "(1 + (2 + 3)) * 4 = 24\n");
   EXPECT_EQ(count, 1);
-}
-
-TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
-  struct Case {
-    double number;
-    const char* text;
-  };
-  const Case cases[] = {
-      {8.0, "8"},
-      {2.50, "2.5"},
-      {1.23456789, "1.23457"},
-      {-0.0, "0"},
-      {-4, "-4"},
-      {0.0001, "0.0001"},
-      {0.00001, "1e-05"},
-      {123456, "123456"},
-      {999999.5, "1e+06"},
-      {1234567, "1.23457e+06"},
-      {1e30, "1e+30"},
-      {-2.5e-300, "-2.5e-300"},
-      {1.7976931348623157e308, "1.79769e+308"},
-      {4.9e-324, "4.94066e-324"},
-  };
-  for (const Case& c : cases) {
-    CapturedOutput output;
-    int count = 0;
-    // x * 1 * 1 * 1 is x itself: one number printed in two places.
-    tryShape1(c.number, 1, 1, 1, Multiply, Multiply, Multiply, Infinity, count);
-    EXPECT_EQ(output.text(), std::string("((") + c.text + " * 1) * 1) * 1 = " + c.text + "\n");
-  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 # the script with the verdict.
 failures=0
 
+# Seconds that one run of the program may take before it counts as hanging.
+run_limit=${CARD24_RUN_LIMIT:-30}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))

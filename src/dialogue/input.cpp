@@ -19,8 +19,9 @@ constexpr int KeptDigits = 800;
 // digits before it.
 constexpr long long ExponentLimit = 1000;
 
-// Counts of digits stop here, far beyond any input there can be, so that
-// adding them up never overflows.
+// Counts of digits, and the value of a written exponent, stop here: far
+// beyond any input there can be or any exponent that matters, and low enough
+// that adding them up never overflows.
 constexpr long long CountLimit = 1LL << 60;
 
 bool isDigit(int c) {

@@ -31,8 +31,7 @@ namespace {
 void tryShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
               double margin, int& solutionCount) {
   const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
-  if (hitsTarget(value, margin)) {
-    printSolution(shape, a, b, c, d, o1, o2, o3, value);
+  if (hitsTarget(value, margin) && printSolution(shape, a, b, c, d, o1, o2, o3, value)) {
     ++solutionCount;
   }
 }

@@ -75,11 +75,14 @@ std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, doub
   return static_cast<std::size_t>(p - buffer);
 }
 
-void printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
+bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value) {
+  if (!std::cout) {
+    return false;
+  }
   char line[SolutionLineCapacity];
   const std::size_t length = formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value);
-  std::cout.write(line, static_cast<std::streamsize>(length)).flush();
+  return static_cast<bool>(std::cout.write(line, static_cast<std::streamsize>(length)).flush());
 }
 
 }  // namespace card24

@@ -26,7 +26,9 @@ std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, doub
                                int o1, int o2, int o3, double value);
 
 // Writes that line to standard output with one insertion and flushes it.
-void printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
+// Returns whether the line was written whole; once standard output has
+// failed it writes nothing and returns false.
+bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value);
 
 }  // namespace card24

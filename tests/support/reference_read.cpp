@@ -1,16 +1,10 @@
-// Test helper: what readNumber() must agree with, the stream's own formatted
-// extraction of a double, with the same handling of the outcomes.
-#ifndef CARD24_TESTS_REFERENCE_READ_H_
-#define CARD24_TESTS_REFERENCE_READ_H_
+#include "support/reference_read.h"
 
-#include "dialogue/input.h"
-
-#include <istream>
 #include <limits>
 
 namespace card24 {
 
-inline ReadResult referenceRead(std::istream& in, double& value) {
+ReadResult referenceRead(std::istream& in, double& value) {
   if (in >> value) {
     return ReadResult::Read;
   }
@@ -27,5 +21,3 @@ inline ReadResult referenceRead(std::istream& in, double& value) {
 }
 
 }  // namespace card24
-
-#endif  // CARD24_TESTS_REFERENCE_READ_H_

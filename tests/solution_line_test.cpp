@@ -1,0 +1,91 @@
+#include "solver/solution_line.h"
+
+#include "solver/search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace card24 {
+namespace {
+
+// Formats into a buffer of exactly SolutionLineCapacity chars, so that the
+// sanitizer build catches any line that runs past it.
+std::string formatted(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
+                      double value) {
+  std::vector<char> buffer(SolutionLineCapacity);
+  const std::size_t length =
+      formatSolutionLine(buffer.data(), shape, a, b, c, d, o1, o2, o3, value);
+  EXPECT_LE(length, SolutionLineCapacity);
+  return std::string(buffer.data(), length);
+}
+
+TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
+  struct Case {
+    double number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {8.0, "8"},
+      {2.50, "2.5"},
+      {1.23456789, "1.23457"},
+      {-0.0, "0"},
+      {-4, "-4"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {123456, "123456"},
+      // Around a million the whole numbers leave plain digits for exponent form.
+      {999999, "999999"},
+      {-999999, "-999999"},
+      {999999.4, "999999"},
+      {-999999.4, "-999999"},
+      {999999.5, "1e+06"},
+      {-999999.5, "-1e+06"},
+      {1e6, "1e+06"},
+      {-1e6, "-1e+06"},
+      {1234567, "1.23457e+06"},
+      {2147483648.0, "2.14748e+09"},
+      {1e30, "1e+30"},
+      {-2.5e-300, "-2.5e-300"},
+      {1.7976931348623157e308, "1.79769e+308"},
+      {4.9e-324, "4.94066e-324"},
+  };
+  for (const Case& c : cases) {
+    // One number in two places: as an operand and as the value.
+    EXPECT_EQ(formatted(1, c.number, 1, 1, 1, Multiply, Multiply, Multiply, c.number),
+              std::string("((") + c.text + " * 1) * 1) * 1 = " + c.text + "\n");
+  }
+}
+
+TEST(SolutionLine, EachShapeHasItsBrackets) {
+  const std::string lines[] = {
+      "((20 - 8) / 2) + 1 = 7\n",
+      "(20 - (8 / 2)) + 1 = 7\n",
+      "20 - ((8 / 2) + 1) = 7\n",
+      "20 - (8 / (2 + 1)) = 7\n",
+  };
+  for (int shape = 1; shape <= 4; ++shape) {
+    EXPECT_EQ(formatted(shape, 20, 8, 2, 1, Subtract, Divide, Add, 7), lines[shape - 1]);
+  }
+}
+
+// Five numbers of the longest form there is, in every shape: the whole line
+// must come out, within the capacity.
+TEST(SolutionLine, LongestNumbersAreWrittenWhole) {
+  const double longest = -1.234567e-308;
+  const std::string n = "-1.23457e-308";
+  const std::string lines[] = {
+      "((" + n + " / " + n + ") / " + n + ") / " + n + " = " + n + "\n",
+      "(" + n + " / (" + n + " / " + n + ")) / " + n + " = " + n + "\n",
+      n + " / ((" + n + " / " + n + ") / " + n + ") = " + n + "\n",
+      n + " / (" + n + " / (" + n + " / " + n + ")) = " + n + "\n",
+  };
+  for (int shape = 1; shape <= 4; ++shape) {
+    EXPECT_EQ(formatted(shape, longest, longest, longest, longest, Divide, Divide, Divide, longest),
+              lines[shape - 1]);
+  }
+}
+
+}  // namespace
+}  // namespace card24

@@ -1,0 +1,66 @@
+#include "support/test_streams.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace card24 {
+
+RepeatingInput::RepeatingInput(std::string prefix, std::string unit, long long count,
+                               std::string suffix)
+    : prefix_(std::move(prefix)),
+      unit_(std::move(unit)),
+      suffix_(std::move(suffix)),
+      count_(count) {
+  // Short units are served many at a time, long ones one by one.
+  while (unit_.size() < 4096 && count_ % 2 == 0 && count_ > 1) {
+    unit_ += unit_;
+    count_ /= 2;
+  }
+}
+
+RepeatingInput::int_type RepeatingInput::underflow() {
+  for (;;) {
+    std::string* next = nullptr;
+    if (stage_ == 0) {
+      next = &prefix_;
+      stage_ = 1;
+    } else if (stage_ == 1 && count_ > 0) {
+      next = &unit_;
+      --count_;
+    } else if (stage_ == 1) {
+      next = &suffix_;
+      stage_ = 2;
+    } else {
+      return traits_type::eof();
+    }
+    if (!next->empty()) {
+      setg(&(*next)[0], &(*next)[0], &(*next)[0] + next->size());
+      return traits_type::to_int_type((*next)[0]);
+    }
+  }
+}
+
+DiscardingOutput::int_type DiscardingOutput::overflow(int_type c) {
+  return traits_type::not_eof(c);
+}
+
+std::streamsize DiscardingOutput::xsputn(const char*, std::streamsize count) {
+  return count;
+}
+
+LimitedOutput::int_type LimitedOutput::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) {
+    return traits_type::not_eof(c);
+  }
+  const char one = traits_type::to_char_type(c);
+  return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+}
+
+std::streamsize LimitedOutput::xsputn(const char* s, std::streamsize count) {
+  const std::size_t room = limit_ - text_.size();
+  const std::size_t taken = std::min(room, static_cast<std::size_t>(count));
+  text_.append(s, taken);
+  return static_cast<std::streamsize>(taken);
+}
+
+}  // namespace card24
