@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Measures card24 against two baselines and prints the ratios:
-# - end to end: 2000 random cards (values 1 to 13, margin 0.001) with standard
-#   output into a file, against bench/floor.cpp writing the same output with
-#   one write per line; runs alternate, and the fastest of each is compared;
-# - the search: callgrind instructions per trial, from the difference between
-#   runs of 550 and 50 cards with margin 0 (so start-up drops out), divided by
-#   500 cards of 24 x 64 x 4 trials.
-# Usage: bench/measure.sh [BUILD_DIR] [ROUNDS]   (default: build, 15 rounds)
+# Measures card24 end to end against a floor, and the search's instructions.
+#
+# Two workloads of 2000 random cards (values 1 to 13), standard output into a
+# file: margin 0.001, where writing the solution lines dominates, and margin
+# 0, where no line passes and the search shows. The floor, bench/floor.cpp,
+# drains the same input and writes the expected output, read from a file,
+# with one write per line, as card24 must. The two run in interleaved pairs,
+# in alternating order; the figure is the median of the pairs' ratios, which
+# a noisy, shared machine moves far less than a best-of figure.
+# Given a second card24 as BASELINE, each workload also gives the median
+# ratio of card24 to it, in pairs interleaved the same way.
+#
+# The search: callgrind instructions per trial, from the difference between
+# runs of 550 and 50 cards at margin 0 (so start-up drops out), divided by
+# 500 cards of 24 x 64 x 4 trials.
+#
+# Usage: bench/measure.sh [BUILD_DIR] [PAIRS] [BASELINE]   (build, 15 pairs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-rounds=${2:-15}
+pairs=${2:-15}
+baseline=${3:-}
 card24=$build/card24
 [ -x "$card24" ] || { echo "measure.sh: no $card24; build first" >&2; exit 1; }
 work=$(mktemp -d)
@@ -29,23 +39,46 @@ cards() {
   }'
 }
 
-cards 2000 0.001 2024 >"$work/input"
-"$card24" <"$work/input" >"$work/expected"
-lines=$(wc -l <"$work/expected")
+# elapsed OUT COMMAND...: runs COMMAND on the workload's input, output into
+# OUT, and prints the nanoseconds it took.
+elapsed() {
+  local out=$1 t0 t1
+  shift
+  t0=$(date +%s%N)
+  "$@" <"$work/input" >"$out"
+  t1=$(date +%s%N)
+  echo $((t1 - t0))
+}
 
-now() { date +%s%N; }
-best_card24=0
-best_floor=0
-for ((i = 0; i < rounds; i++)); do
-  t0=$(now); "$work/floor" "$work/expected" <"$work/input" >"$work/out.floor"; t1=$(now)
-  "$card24" <"$work/input" >"$work/out.card24"; t2=$(now)
-  floor_ns=$((t1 - t0)); card24_ns=$((t2 - t1))
-  ((best_floor == 0 || floor_ns < best_floor)) && best_floor=$floor_ns
-  ((best_card24 == 0 || card24_ns < best_card24)) && best_card24=$card24_ns
+# median_ratio A_COMMAND -- B_COMMAND: the median over the pairs of A's time
+# over B's, the two alternating which runs first.
+median_ratio() {
+  local a=() b=() i ta tb
+  while [ "$1" != -- ]; do a+=("$1"); shift; done
+  shift
+  b=("$@")
+  for ((i = 0; i < pairs; i++)); do
+    if ((i % 2 == 0)); then
+      ta=$(elapsed "$work/out.a" "${a[@]}"); tb=$(elapsed "$work/out.b" "${b[@]}")
+    else
+      tb=$(elapsed "$work/out.b" "${b[@]}"); ta=$(elapsed "$work/out.a" "${a[@]}")
+    fi
+    cmp -s "$work/out.a" "$work/out.b" || { echo "measure.sh: outputs differ" >&2; exit 1; }
+    awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.4f\n", a / b }'
+  done | sort -n | awk '{ r[NR] = $1 } END {
+    printf "%.2f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
+}
+
+for margin in 0.001 0; do
+  cards 2000 "$margin" 2024 >"$work/input"
+  "$card24" <"$work/input" >"$work/expected"
+  lines=$(grep -c ' = ' "$work/expected" || true)
+  echo "margin $margin, 2000 cards, $lines solution lines, median of $pairs pairs:"
+  echo "  card24 / floor: $(median_ratio "$card24" -- "$work/floor" "$work/expected")"
+  if [ -n "$baseline" ]; then
+    echo "  card24 / $baseline: $(median_ratio "$card24" -- "$baseline")"
+  fi
 done
-cmp -s "$work/out.floor" "$work/out.card24" || { echo "measure.sh: outputs differ" >&2; exit 1; }
-echo "end to end: 2000 cards, $lines lines: card24 $((best_card24 / 1000)) us," \
-  "floor $((best_floor / 1000)) us, ratio $(awk -v a="$best_card24" -v b="$best_floor" 'BEGIN { printf "%.2f", a / b }')"
 
 if command -v valgrind >/dev/null; then
   instructions() {

@@ -1,6 +1,8 @@
-// Microbenchmarks of the search and of the writing of a solution line.
+// Microbenchmarks of the search, its screens and the writing of a solution
+// line.
 #include "solver/search.h"
 #include "solver/solution_line.h"
+#include "solver/target.h"
 #include "support/redirected_streams.h"
 #include "support/test_streams.h"
 
@@ -43,6 +45,27 @@ void BM_SearchCardWithLines(benchmark::State& state) {
   searchCards(state, 0.001);
 }
 BENCHMARK(BM_SearchCardWithLines);
+
+// One screen: 64 trials, four last steps over 16 partial values. Margin 0
+// flags nothing; the wide margin flags every screen, so that each value is
+// also tested exactly.
+void BM_Screen(benchmark::State& state, double margin) {
+  double partial[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    partial[i] = 1.5 * i - 7;
+  }
+  double other = 3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(other);
+    benchmark::DoNotOptimize(screenPartialLeft(partial, other, margin));
+    benchmark::DoNotOptimize(screenPartialRight(other, partial, margin));
+  }
+  state.counters["trials"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 2 * OperatorCount * PartialCount,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_Screen, NothingFlagged, 0.0);
+BENCHMARK_CAPTURE(BM_Screen, AllFlagged, 30.0);
 
 void BM_FormatSolutionLine(benchmark::State& state, double a, double value) {
   char line[SolutionLineCapacity];

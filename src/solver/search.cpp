@@ -3,23 +3,23 @@
 #include "solver/arrangement.h"
 #include "solver/solution_line.h"
 
+#include <cstdint>
 #include <iostream>
-#include <utility>
 
 namespace card24 {
 
-char operatorSymbol(int code) {
-  switch (code) {
-    case Add:
-      return '+';
-    case Subtract:
-      return '-';
-    case Multiply:
-      return '*';
-    case Divide:
-      return '/';
+double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
+  switch (shape) {
+    case 1:  // ((a o1 b) o2 c) o3 d
+      return applyOperator(applyOperator(applyOperator(a, o1, b), o2, c), o3, d);
+    case 2:  // (a o1 (b o2 c)) o3 d
+      return applyOperator(applyOperator(a, o1, applyOperator(b, o2, c)), o3, d);
+    case 3:  // a o1 ((b o2 c) o3 d)
+      return applyOperator(a, o1, applyOperator(applyOperator(b, o2, c), o3, d));
+    case 4:  // a o1 (b o2 (c o3 d))
+      return applyOperator(a, o1, applyOperator(b, o2, applyOperator(c, o3, d)));
   }
-  return '?';
+  return 0.0;
 }
 
 void printOperator(int code) {
@@ -60,60 +60,109 @@ void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, d
 
 namespace {
 
-constexpr int TrialCount = OperatorCount * OperatorCount * OperatorCount * 4;
+// The 256 trials of one arrangement, numbered in search order: o1, then o2,
+// then o3, then the shape.
+constexpr int TrialCount = OperatorCount * OperatorCount * OperatorCount * ShapeCount;
 
-// The trials of one arrangement that hit the target, by number in search
-// order: trial t has o1 = t / 64, o2 = t / 16 % 4, o3 = t / 4 % 4 and shape
-// t % 4 + 1.
-struct Hits {
-  unsigned char trial[TrialCount];
-  int count;
-};
-
-// The search spends nearly all its time here. Each trial is written out with
-// its operator codes and shape as compile-time constants, so every switch
-// folds away and the compiler computes what several trials share only once
-// (a o1 b serves the 16 triples that start with o1). Nothing here calls a
-// function: a call would cost every trial the reloading of the values it
-// clobbers, so a hit is only noted, and written once the arrangement is done.
-template <int Trial>
-inline void screenTrial(double a, double b, double c, double d, double margin, Hits& hits) {
-  constexpr int o1 = Trial / 64;
-  constexpr int o2 = Trial / 16 % 4;
-  constexpr int o3 = Trial / 4 % 4;
-  constexpr int shape = Trial % 4 + 1;
-  if (hitsTarget(evaluateShape(shape, a, b, c, d, o1, o2, o3), margin)) {
-    hits.trial[hits.count++] = static_cast<unsigned char>(Trial);
-  }
+int trialNumber(int o1, int o2, int o3, int shape) {
+  return ((o1 * OperatorCount + o2) * OperatorCount + o3) * ShapeCount + (shape - 1);
 }
 
-// The fold over the comma operator keeps the search order.
-template <int... Trial>
-void screenTrials(std::integer_sequence<int, Trial...>, double a, double b, double c, double d,
-                  double margin, Hits& hits) {
-  (screenTrial<Trial>(a, b, c, d, margin, hits), ...);
+// The trials of one arrangement that hit the target, one bit each, by trial
+// number.
+struct Hits {
+  std::uint64_t word[TrialCount / 64] = {};
+};
+
+void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
+  const int trial = trialNumber(o1, o2, o3, shape);
+  hits.word[trial / 64] |= std::uint64_t{1} << (trial % 64);
+}
+
+// The four steps x o y, one for each operator, by code.
+void allSteps(double x, double y, double (&out)[OperatorCount]) {
+  out[Add] = x + y;
+  out[Subtract] = x - y;
+  out[Multiply] = x * y;
+  out[Divide] = x / y;
+}
+
+// Screens the 256 trials of the numbers a, b, c, d in their current order.
+Hits screenArrangement(double a, double b, double c, double d, double margin) {
+  // The first steps, for each operator x.
+  double ab[OperatorCount];  // a x b
+  double bc[OperatorCount];  // b x c
+  double cd[OperatorCount];  // c x d
+  allSteps(a, b, ab);
+  allSteps(b, c, bc);
+  allSteps(c, d, cd);
+  // The first two steps of each shape, for each pair of its first two
+  // operators in reading order, x and y, at [x][y].
+  double shape1[OperatorCount][OperatorCount];  // (a x b) y c
+  double shape2[OperatorCount][OperatorCount];  // a x (b y c)
+  double shape3[OperatorCount][OperatorCount];  // (b x c) y d
+  double shape4[OperatorCount][OperatorCount];  // b x (c y d)
+  for (int x = 0; x < OperatorCount; ++x) {
+    allSteps(ab[x], c, shape1[x]);
+    allSteps(bc[x], d, shape3[x]);
+    double steps[OperatorCount];
+    allSteps(a, bc[x], steps);
+    for (int y = 0; y < OperatorCount; ++y) {
+      shape2[y][x] = steps[y];
+    }
+    allSteps(b, cd[x], steps);
+    for (int y = 0; y < OperatorCount; ++y) {
+      shape4[y][x] = steps[y];
+    }
+  }
+  // The last step of shapes 1 and 2 is t2 o3 d, with t2 at [o1][o2]; that of
+  // shapes 3 and 4 is a o1 t2, with t2 at [o2][o3].
+  const std::uint64_t endingInO3[] = {
+      screenPartialLeft(shape1[0], d, margin),
+      screenPartialLeft(shape2[0], d, margin),
+  };
+  const std::uint64_t endingInO1[] = {
+      screenPartialRight(a, shape3[0], margin),
+      screenPartialRight(a, shape4[0], margin),
+  };
+  Hits hits;
+  for (int s = 0; s < 2; ++s) {
+    for (std::uint64_t mask = endingInO3[s]; mask != 0; mask &= mask - 1) {
+      const int bit = __builtin_ctzll(mask);  // o3 * 16 + o1 * 4 + o2
+      noteHit(hits, bit / 4 % 4, bit % 4, bit / 16, 1 + s);
+    }
+    for (std::uint64_t mask = endingInO1[s]; mask != 0; mask &= mask - 1) {
+      const int bit = __builtin_ctzll(mask);  // o1 * 16 + o2 * 4 + o3
+      noteHit(hits, bit / 16, bit / 4 % 4, bit % 4, 3 + s);
+    }
+  }
+  return hits;
 }
 
 }  // namespace
 
 void searchCard(Card& card, double margin, int& solutionCount) {
   using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
-  static constexpr TryShape tryShapes[] = {tryShape1, tryShape2, tryShape3, tryShape4};
+  static constexpr TryShape tryShapes[ShapeCount] = {tryShape1, tryShape2, tryShape3, tryShape4};
   for (int k = 0; k < ArrangementCount; ++k) {
     arrangeCard(card.first, card.second, card.third, card.fourth, k);
     const double a = card.first;
     const double b = card.second;
     const double c = card.third;
     const double d = card.fourth;
-    Hits hits;
-    hits.count = 0;
-    screenTrials(std::make_integer_sequence<int, TrialCount>(), a, b, c, d, margin, hits);
-    // Once standard output has failed no line can be written: the caller
-    // learns of it from the stream, and the counter keeps only the lines
-    // written before.
-    for (int i = 0; i < hits.count && std::cout; ++i) {
-      const int t = hits.trial[i];
-      tryShapes[t % 4](a, b, c, d, t / 64, t / 16 % 4, t / 4 % 4, margin, solutionCount);
+    // Most arrangements hit nothing, so the trials are screened first and
+    // only the hits tried again, one by one, in search order.
+    const Hits hits = screenArrangement(a, b, c, d, margin);
+    for (int w = 0; w < TrialCount / 64; ++w) {
+      for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
+        // The inverse of trialNumber().
+        const int trial = w * 64 + __builtin_ctzll(bits);
+        const int shape = trial % ShapeCount + 1;
+        const int o3 = trial / ShapeCount % OperatorCount;
+        const int o2 = trial / (ShapeCount * OperatorCount) % OperatorCount;
+        const int o1 = trial / (ShapeCount * OperatorCount * OperatorCount);
+        tryShapes[shape - 1](a, b, c, d, o1, o2, o3, margin, solutionCount);
+      }
     }
   }
 }

@@ -1,0 +1,40 @@
+// The target test, for one value and for 16 values at once.
+//
+// A value hits the target when it lies strictly between Target - margin and
+// Target + margin, both bounds computed in double. A margin of 0 or less, a
+// NaN margin, a NaN value and an infinite value never hit.
+//
+// The screens serve the search: each shape's value is its last step applied
+// to one of 16 partial values, the results of its first two steps for the 16
+// choices of the other two operators. A screen applies each of the four
+// operators as the last step to all 16 and returns, as a mask, which of the
+// 64 values hit: bit code * 16 + i stands for operator code applied to
+// partial[i]. The mask is exactly what hitsTarget() says value by value.
+#ifndef CARD24_SOLVER_TARGET_H_
+#define CARD24_SOLVER_TARGET_H_
+
+#include <cstdint>
+
+namespace card24 {
+
+constexpr double Target = 24.0;
+
+// The number of partial values that one screen takes.
+constexpr int PartialCount = 16;
+
+inline bool hitsTarget(double value, double margin) {
+  const double lower = Target - margin;
+  const double upper = Target + margin;
+  return lower < value && value < upper;
+}
+
+// Bit code * 16 + i is set where partial[i] o right hits the target, o
+// being the operator of that code.
+std::uint64_t screenPartialLeft(const double* partial, double right, double margin);
+
+// Bit code * 16 + i is set where left o partial[i] hits the target.
+std::uint64_t screenPartialRight(double left, const double* partial, double margin);
+
+}  // namespace card24
+
+#endif  // CARD24_SOLVER_TARGET_H_

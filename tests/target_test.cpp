@@ -1,0 +1,105 @@
+#include "solver/target.h"
+
+#include "solver/operators.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace card24 {
+namespace {
+
+const double Infinity = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(HitsTarget, BoundsAreStrict) {
+  struct Case {
+    double value;
+    double margin;
+    bool hits;
+  };
+  const Case cases[] = {
+      {24, 0, false},
+      {24, -0.5, false},
+      {24, 1e-14, true},
+      // 24 + 1e-300 and 24 - 1e-300 round to 24 itself: nothing lies between.
+      {24, 1e-300, false},
+      {24.5, 0.5, false},
+      {23.5, 0.5, false},
+      {std::nextafter(24.5, 0.0), 0.5, true},
+      {std::nextafter(23.5, 99.0), 0.5, true},
+      {23.99999999999999, 1.2e-14, false},
+      {23.99999999999999, 2e-14, true},
+      {Infinity, Infinity, false},
+      {-Infinity, Infinity, false},
+      {NaN, Infinity, false},
+      {-1e300, Infinity, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hitsTarget(c.value, c.margin), c.hits) << c.value << " within " << c.margin;
+  }
+}
+
+// The screens must say exactly what hitsTarget() says of each value, also
+// where the quick test of sign bits is fooled: NaNs of either sign, values
+// equal to a bound, infinities and bounds that are infinite or NaN.
+TEST(Screen, AgreesWithTheTargetTestValueByValue) {
+  const double edges[] = {24,
+                          23.5,
+                          24.5,
+                          std::nextafter(24.5, 0.0),
+                          std::nextafter(23.5, 99.0),
+                          12,
+                          2,
+                          0.5,
+                          48,
+                          -24,
+                          0.0,
+                          -0.0,
+                          1e308,
+                          -1e308,
+                          4.9e-324,
+                          Infinity,
+                          -Infinity,
+                          NaN,
+                          -NaN,
+                          23.99999999999999,
+                          1,
+                          -1};
+  const std::vector<double> operands(std::begin(edges), std::end(edges));
+  const double margins[] = {0.5, 0, -1, 1e-14, 2e-14, 1e-300, 1e308, Infinity, NaN};
+  double partial[PartialCount];
+  for (double margin : margins) {
+    for (double other : operands) {
+      // Every edge value stands at some place of some partial array.
+      for (size_t start = 0; start < operands.size(); start += PartialCount / 2) {
+        for (int i = 0; i < PartialCount; ++i) {
+          partial[i] = operands[(start + static_cast<size_t>(i)) % operands.size()];
+        }
+        std::uint64_t wantLeft = 0;
+        std::uint64_t wantRight = 0;
+        for (int code = 0; code < OperatorCount; ++code) {
+          for (int i = 0; i < PartialCount; ++i) {
+            const std::uint64_t bit = std::uint64_t{1} << (code * PartialCount + i);
+            if (hitsTarget(applyOperator(partial[i], code, other), margin)) {
+              wantLeft |= bit;
+            }
+            if (hitsTarget(applyOperator(other, code, partial[i]), margin)) {
+              wantRight |= bit;
+            }
+          }
+        }
+        EXPECT_EQ(screenPartialLeft(partial, other, margin), wantLeft)
+            << "partial[0] " << partial[0] << " o " << other << ", margin " << margin;
+        EXPECT_EQ(screenPartialRight(other, partial, margin), wantRight)
+            << other << " o partial[0] " << partial[0] << ", margin " << margin;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace card24
