@@ -4,6 +4,10 @@
 #include "dialogue/input.h"
 #include "support/reference_read.h"
 
+#if !defined(__GLIBCXX__)
+#error "number_fuzzer compares with libstdc++'s extraction of a double; build it with libstdc++"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

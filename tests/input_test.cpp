@@ -32,6 +32,176 @@ Outcome readFrom(const std::string& text, Read read) {
   return {result, value, std::string(std::istreambuf_iterator<char>(in), {})};
 }
 
+bool sameBits(double x, double y) {
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+// A text, what reading a number from it gives, and the input it leaves.
+struct Row {
+  std::string text;
+  ReadResult result;
+  double value;  // when read
+  std::string rest;
+};
+
+void expectRow(const Row& row) {
+  const Outcome got = readFrom(row.text, readNumber);
+  EXPECT_EQ(static_cast<int>(got.result), static_cast<int>(row.result)) << "'" << row.text << "'";
+  EXPECT_EQ(got.rest, row.rest) << "'" << row.text << "'";
+  if (row.result == ReadResult::Read) {
+    EXPECT_TRUE(sameBits(got.value, row.value))
+        << "'" << row.text << "' read " << got.value << ", expected " << row.value;
+  }
+}
+
+// Each text here is followed by " 8\n9", so that no row meets the end of the
+// input: a number ends at its first character that does not fit, and what is
+// not a number, or too large, takes the rest of its line with it.
+const std::string More = " 8\n9";
+const Row TrickyRows[] = {
+    {"", ReadResult::Read, 8, "\n9"},
+    {" ", ReadResult::Read, 8, "\n9"},
+    {"\t\n\v\f\r 5", ReadResult::Read, 5, " 8\n9"},
+    {"7", ReadResult::Read, 7, " 8\n9"},
+    {"+7", ReadResult::Read, 7, " 8\n9"},
+    {"-7", ReadResult::Read, -7, " 8\n9"},
+    {"-0", ReadResult::Read, -0.0, " 8\n9"},
+    {"+-1", ReadResult::NotNumber, 0, "9"},
+    {"--1", ReadResult::NotNumber, 0, "9"},
+    {"0x10", ReadResult::Read, 0, "x10 8\n9"},
+    {"007.500", ReadResult::Read, 7.5, " 8\n9"},
+    {".5", ReadResult::Read, 0.5, " 8\n9"},
+    {"5.", ReadResult::Read, 5, " 8\n9"},
+    {".", ReadResult::NotNumber, 0, "9"},
+    {"-.", ReadResult::NotNumber, 0, "9"},
+    {"+.5", ReadResult::Read, 0.5, " 8\n9"},
+    {"1.2.3", ReadResult::Read, 1.2, ".3 8\n9"},
+    {"1e5", ReadResult::Read, 100000, " 8\n9"},
+    {"1E+05", ReadResult::Read, 100000, " 8\n9"},
+    {"1e-5", ReadResult::Read, 1.0000000000000001e-05, " 8\n9"},
+    {"1e", ReadResult::NotNumber, 0, "9"},
+    {"1e+", ReadResult::NotNumber, 0, "9"},
+    {"1e-x", ReadResult::NotNumber, 0, "9"},
+    {"1ex", ReadResult::NotNumber, 0, "9"},
+    {".e5", ReadResult::NotNumber, 0, "9"},
+    {"0e5", ReadResult::Read, 0, " 8\n9"},
+    {"0.e5", ReadResult::Read, 0, " 8\n9"},
+    {"1e5e5", ReadResult::Read, 100000, "e5 8\n9"},
+    {"1e5.5", ReadResult::Read, 100000, ".5 8\n9"},
+    {"e5", ReadResult::NotNumber, 0, "9"},
+    {"inf", ReadResult::NotNumber, 0, "9"},
+    {"-inf", ReadResult::NotNumber, 0, "9"},
+    {"nan", ReadResult::NotNumber, 0, "9"},
+    {"NAN", ReadResult::NotNumber, 0, "9"},
+    {"infinity", ReadResult::NotNumber, 0, "9"},
+    {"1e400", ReadResult::TooLarge, 0, "9"},
+    {"-1e400", ReadResult::TooLarge, 0, "9"},
+    {"1e-400", ReadResult::Read, 0, " 8\n9"},
+    {"-1e-400", ReadResult::Read, -0.0, " 8\n9"},
+    {"1e308", ReadResult::Read, 1e+308, " 8\n9"},
+    {"1.7976931348623157e308", ReadResult::Read, 1.7976931348623157e+308, " 8\n9"},
+    {"1.7976931348623158e308", ReadResult::Read, 1.7976931348623157e+308, " 8\n9"},
+    {"1.7976931348623159e308", ReadResult::TooLarge, 0, "9"},
+    {"4.9e-324", ReadResult::Read, 4.9406564584124654e-324, " 8\n9"},
+    {"2.4703282292062327e-324", ReadResult::Read, 0, " 8\n9"},
+    {"2.4703282292062328e-324", ReadResult::Read, 4.9406564584124654e-324, " 8\n9"},
+    {"2.2250738585072011e-308", ReadResult::Read, 2.2250738585072009e-308, " 8\n9"},
+    {"0.1", ReadResult::Read, 0.10000000000000001, " 8\n9"},
+    {"23.99999999999999", ReadResult::Read, 23.999999999999989, " 8\n9"},
+    {"9007199254740993", ReadResult::Read, 9007199254740992, " 8\n9"},
+    {"1,5", ReadResult::Read, 1, ",5 8\n9"},
+    {"1\xff", ReadResult::Read, 1, "\xff 8\n9"},
+    {"\xff"
+     "1",
+     ReadResult::NotNumber, 0, "9"},
+    {std::string("1\x00 2", 4), ReadResult::Read, 1, std::string("\x00 2 8\n9", 7)},
+    {std::string("\x00", 1), ReadResult::NotNumber, 0, "9"},
+    {"\x80", ReadResult::NotNumber, 0, "9"},
+    {"00000000000000000000000000000000000000001", ReadResult::Read, 1, " 8\n9"},
+    {"0.000000000000000000000000000000000001e36", ReadResult::Read, 1, " 8\n9"},
+    {"1e-0000000000000000000000000000000000005", ReadResult::Read, 1.0000000000000001e-05, " 8\n9"},
+    {"1e+0000000000000000000000000000000000308", ReadResult::Read, 1e+308, " 8\n9"},
+    {"1e99999999999999999999999999999999999999", ReadResult::TooLarge, 0, "9"},
+    {"1e-99999999999999999999999999999999999999", ReadResult::Read, 0, " 8\n9"},
+    {"0e99999999999999999999999999999999999999", ReadResult::Read, 0, " 8\n9"},
+    {"12 34", ReadResult::Read, 12, " 34 8\n9"},
+    {"5\n6", ReadResult::Read, 5, "\n6 8\n9"},
+    {"-\n5", ReadResult::NotNumber, 0, "5 8\n9"},
+    {"1e\n5", ReadResult::NotNumber, 0, "5 8\n9"},
+};
+
+// Without more input after it, a text that is not yet a whole number ends
+// the input; a whole one is read.
+const Row EndRows[] = {
+    {"", ReadResult::Ended, 0, ""},      {" \n", ReadResult::Ended, 0, ""},
+    {"-", ReadResult::Ended, 0, ""},     {"-.", ReadResult::Ended, 0, ""},
+    {"1e", ReadResult::Ended, 0, ""},    {"1e+", ReadResult::Ended, 0, ""},
+    {"1e400", ReadResult::Ended, 0, ""}, {"1e-x", ReadResult::NotNumber, 0, ""},
+    {"7", ReadResult::Read, 7, ""},      {"-1e-400", ReadResult::Read, -0.0, ""},
+};
+
+// Numbers longer than the digits kept: the value must still be the correctly
+// rounded one, ties and all. Each is followed by More.
+std::vector<Row> longRows() {
+  // Exactly halfway between 0 and the least double: rounds to 0, while any
+  // nonzero digit after it, however far, rounds up.
+  const std::string half =
+      "2."
+      "47032822920623272088284396434110686182529901307162382212792841250337753635104375932649918180"
+      "81799618989828234772285886546332835517796989819938739800539093906315035659515570226392290858"
+      "39244910518443593180284993653615250031937045767824921936562366986365848075700158576926990370"
+      "63119282795585513329278343384093519780155312465972635795746227664652728272200563740064854999"
+      "77096599470454020828166226237857393450736339007967761930577506740176324673600968951340535537"
+      "45851666113422376667860416215968046191446729184030053005753084904876539171138659164623952491"
+      "26236538818796362393732804238910186723484976682350898633885879256283027559956575244555072551"
+      "89313690836254779186948667994968324049705821028513185451396213837722826145437693412532098591"
+      "327667236328125e-324";
+  const double least = std::numeric_limits<double>::denorm_min();
+  return {
+      {half, ReadResult::Read, 0.0, More},
+      {half.substr(0, half.size() - 5) + std::string(2000, '0') + "1e-324", ReadResult::Read, least,
+       More},
+      {half.substr(0, half.size() - 5) + std::string(2000, '0') + "e-324", ReadResult::Read, 0.0,
+       More},
+      // 2^53 + 1, halfway between two doubles: to the even one, or up.
+      {"9007199254740993" + std::string(1000, '0') + "e-1000", ReadResult::Read, 9007199254740992.0,
+       More},
+      {"9007199254740993" + std::string(1000, '0') + "1e-1001", ReadResult::Read,
+       9007199254740994.0, More},
+      {"0." + std::string(5000, '0') + "1e5001", ReadResult::Read, 1.0, More},
+      {std::string(5000, '9') + "e-5000", ReadResult::Read, 1.0, More},
+      {std::string(5000, '1'), ReadResult::TooLarge, 0, "9"},
+      {"1" + std::string(5000, '0') + "e-5308", ReadResult::Read, 1e-308, More},
+  };
+}
+
+TEST(ReadNumber, TrickyTexts) {
+  for (Row row : TrickyRows) {
+    row.text += More;
+    expectRow(row);
+  }
+}
+
+TEST(ReadNumber, TextsAtTheEndOfTheInput) {
+  for (const Row& row : EndRows) {
+    expectRow(row);
+  }
+}
+
+TEST(ReadNumber, LongNumbersRoundCorrectly) {
+  for (Row row : longRows()) {
+    row.text += More;
+    expectRow(row);
+  }
+}
+
+// libstdc++'s own extraction of a double takes the same characters and gives
+// the same values as readNumber(), so there it serves as a second reference,
+// for every text of the tables and for all short texts. Other libraries'
+// extractions differ (libc++ takes "inf" and "nan"), which the tables above
+// pin down.
+#if defined(__GLIBCXX__)
+
 // Same result, same remaining input and, when read, the same bits.
 void expectAsExtraction(const std::string& text) {
   const Outcome got = readFrom(text, readNumber);
@@ -39,85 +209,25 @@ void expectAsExtraction(const std::string& text) {
   ASSERT_EQ(static_cast<int>(got.result), static_cast<int>(want.result)) << "'" << text << "'";
   ASSERT_EQ(got.rest, want.rest) << "'" << text << "'";
   if (want.result == ReadResult::Read) {
-    ASSERT_EQ(std::memcmp(&got.value, &want.value, sizeof(double)), 0)
+    ASSERT_TRUE(sameBits(got.value, want.value))
         << "'" << text << "' read " << got.value << ", expected " << want.value;
   }
 }
 
-TEST(ReadNumber, TrickyTextsReadAsTheExtractionDoes) {
-  const std::string texts[] = {
-      "",
-      " ",
-      "\t\n\v\f\r 5",
-      "7",
-      "+7",
-      "-7",
-      "-0",
-      "+-1",
-      "--1",
-      "0x10",
-      "007.500",
-      ".5",
-      "5.",
-      ".",
-      "-.",
-      "+.5",
-      "1.2.3",
-      "1e5",
-      "1E+05",
-      "1e-5",
-      "1e",
-      "1e+",
-      "1e-x",
-      "1ex",
-      ".e5",
-      "0e5",
-      "0.e5",
-      "1e5e5",
-      "1e5.5",
-      "e5",
-      "inf",
-      "-inf",
-      "nan",
-      "NAN",
-      "infinity",
-      "1e400",
-      "-1e400",
-      "1e-400",
-      "-1e-400",
-      "1e308",
-      "1.7976931348623157e308",
-      "1.7976931348623158e308",
-      "1.7976931348623159e308",
-      "4.9e-324",
-      "2.4703282292062327e-324",
-      "2.4703282292062328e-324",
-      "2.2250738585072011e-308",
-      "0.1",
-      "23.99999999999999",
-      "9007199254740993",
-      "1,5",
-      "1\xff",
-      "\xff"
-      "1",
-      std::string("1\0 2", 4),
-      std::string("\0", 1),
-      "\x80",
-      "00000000000000000000000000000000000000001",
-      "0.000000000000000000000000000000000001e36",
-      "1e-0000000000000000000000000000000000005",
-      "1e+0000000000000000000000000000000000308",
-      "1e99999999999999999999999999999999999999",
-      "1e-99999999999999999999999999999999999999",
-      "0e99999999999999999999999999999999999999",
-      "12 34",
-      "5\n6",
-      "-\n5",
-      "1e\n5",
-  };
+TEST(ReadNumber, TextsOfTheTablesReadAsTheExtractionDoes) {
+  std::vector<std::string> texts;
+  for (const Row& row : TrickyRows) {
+    texts.push_back(row.text);
+  }
+  for (const Row& row : EndRows) {
+    texts.push_back(row.text);
+  }
+  for (const Row& row : longRows()) {
+    texts.push_back(row.text);
+  }
   for (const std::string& text : texts) {
     expectAsExtraction(text);
-    expectAsExtraction(text + " 8\n9");
+    expectAsExtraction(text + More);
   }
 }
 
@@ -142,37 +252,7 @@ TEST(ReadNumber, AllShortTextsReadAsTheExtractionDoes) {
   }
 }
 
-// Numbers longer than the digits kept: the value must still be the correctly
-// rounded one, ties and all.
-TEST(ReadNumber, LongNumbersRoundAsTheExtractionDoes) {
-  // Exactly halfway between 0 and the least double: rounds to 0, while any
-  // nonzero digit after it, however far, rounds up.
-  const std::string half =
-      "2."
-      "47032822920623272088284396434110686182529901307162382212792841250337753635104375932649918180"
-      "81799618989828234772285886546332835517796989819938739800539093906315035659515570226392290858"
-      "39244910518443593180284993653615250031937045767824921936562366986365848075700158576926990370"
-      "63119282795585513329278343384093519780155312465972635795746227664652728272200563740064854999"
-      "77096599470454020828166226237857393450736339007967761930577506740176324673600968951340535537"
-      "45851666113422376667860416215968046191446729184030053005753084904876539171138659164623952491"
-      "26236538818796362393732804238910186723484976682350898633885879256283027559956575244555072551"
-      "89313690836254779186948667994968324049705821028513185451396213837722826145437693412532098591"
-      "327667236328125e-324";
-  const std::vector<std::string> texts = {
-      half,
-      half.substr(0, half.size() - 5) + std::string(2000, '0') + "1e-324",
-      half.substr(0, half.size() - 5) + std::string(2000, '0') + "e-324",
-      "9007199254740993" + std::string(1000, '0') + "e-1000",
-      "9007199254740993" + std::string(1000, '0') + "1e-1000",
-      "0." + std::string(5000, '0') + "1e5001",
-      std::string(5000, '9') + "e-5000",
-      std::string(5000, '1'),
-      "1" + std::string(5000, '0') + "e-5308",
-  };
-  for (const std::string& text : texts) {
-    expectAsExtraction(text);
-  }
-}
+#endif  // __GLIBCXX__
 
 TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
   if (peakKilobytes() < 0) {

@@ -16,7 +16,6 @@ namespace card24 {
 namespace {
 
 const double Infinity = std::numeric_limits<double>::infinity();
-const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 struct SearchResult {
   std::vector<std::string> lines;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <streambuf>
-#include <system_error>
 
 namespace card24 {
 namespace {
@@ -65,7 +66,10 @@ void takeDigit(Mantissa& m, int c, bool afterPoint) {
   }
 }
 
-// The value 0.DDD times ten to the power pointPosition + exponent.
+// The value 0.DDD times ten to the power pointPosition + exponent. strtod is
+// in every C library and rounds correctly; the program never changes the C
+// locale, so its decimal point is '.'. The text it gets is plain digits and
+// an exponent, never "inf", "nan" or hexadecimal.
 ReadResult convert(Mantissa& m, long long exponent, double& value) {
   const double zero = m.negative ? -0.0 : 0.0;
   if (!m.significant) {
@@ -78,17 +82,14 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
     *end++ = '1';
   }
   *end++ = 'e';
-  end = std::to_chars(end, m.text + sizeof m.text, power).ptr;
-  double magnitude = 0.0;
-  const std::from_chars_result converted = std::from_chars(m.text, end, magnitude);
-  if (converted.ec == std::errc::result_out_of_range) {
-    // 0.DDD is below 1, so only a positive power can overflow.
-    if (power > 0) {
-      value = m.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-      return ReadResult::TooLarge;
-    }
-    value = zero;
-    return ReadResult::Read;
+  end = std::to_chars(end, m.text + sizeof m.text - 1, power).ptr;
+  *end = '\0';
+  // Below the least double strtod gives 0 or the nearest subnormal, as the
+  // stream's extraction keeps it; beyond the largest it gives HUGE_VAL.
+  const double magnitude = std::strtod(m.text, nullptr);
+  if (magnitude == HUGE_VAL) {
+    value = m.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    return ReadResult::TooLarge;
   }
   value = m.negative ? -magnitude : magnitude;
   return ReadResult::Read;

@@ -4,6 +4,18 @@
 #ifndef CARD24_SOLVER_OPERATORS_H_
 #define CARD24_SOLVER_OPERATORS_H_
 
+#include <cfloat>
+
+// Which values count as 24 depends on every step being rounded to double.
+// Excess precision (x87 arithmetic) or fast-math would change the answers.
+#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error \
+    "card24 needs every double step rounded to double: FLT_EVAL_METHOD is not 0 (on 32-bit x86 build with -msse2 -mfpmath=sse)"
+#endif
+#if defined(__FAST_MATH__) || defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
+#error "card24 needs IEEE double arithmetic with infinities and NaNs: build it without -ffast-math"
+#endif
+
 namespace card24 {
 
 // Operator codes, in the order the search tries them.

@@ -3,6 +3,7 @@
 #include "solver/operators.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -17,17 +18,24 @@ char* put(char* out, const char* text) {
   return out + length;
 }
 
-// to_chars with the general format and precision 6 is printf's %g. Whole
-// numbers of up to six digits, which most cards and most values are, come out
-// of %g as their plain digits, and the integer conversion gets there at a
-// fraction of the cost. The range test comes first: it also keeps NaN and the
-// infinities away from the cast.
+// printf's %g: whole numbers of up to six digits, which most cards and most
+// values are, come out as their plain digits, and the integer conversion
+// gets there at a fraction of the cost. The range test comes first: it also
+// keeps NaN and the infinities away from the cast.
 char* putNumber(char* out, double x) {
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
     // -0 converts to the int 0 and is written 0.
     return std::to_chars(out, out + NumberCapacity, static_cast<int>(x)).ptr;
   }
+#if CARD24_FLOAT_TO_CHARS
+  // The general format with precision 6 is defined as %.6g.
   return std::to_chars(out, out + NumberCapacity, x, std::chars_format::general, 6).ptr;
+#else
+  // Where the library has no floating to_chars: the same bytes, as the
+  // program never leaves the C locale. The terminating NUL lands within the
+  // line buffer and is written over or left out.
+  return out + std::snprintf(out, NumberCapacity, "%.6g", x);
+#endif
 }
 
 char* putOperator(char* out, int code) {
