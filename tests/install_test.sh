@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and runs what was installed: the
-# program on one session and the manual page through groff, which must not
-# warn. Where cpack and dpkg-dev are at hand, the Debian package must hold the
-# same two files. Usage: install_test.sh BUILD_DIR
+# program on one session and the manual page through groff and mandoc, which
+# must not warn. Where cpack and dpkg-dev are at hand, the Debian package must
+# hold the program, its manual, copyright and changelog where Debian puts
+# them for a game; where lintian is, it must find no error and no warning.
+# Usage: install_test.sh BUILD_DIR
 set -u
 build=$1
 . "$(dirname "$0")/test_lib.sh"
@@ -14,6 +16,9 @@ program=$work/prefix/bin/card24
 page=$work/prefix/share/man/man6/card24.6
 [ -x "$program" ] || fail "no executable $program"
 [ -f "$page" ] || fail "no manual page $page"
+for doc in copyright changelog; do
+  [ -f "$work/prefix/share/doc/card24/$doc" ] || fail "no share/doc/card24/$doc"
+done
 
 out=$(printf '3 3 8 8\n0.001\nn\n' | timeout "$run_limit" "$program")
 status=$?
@@ -25,6 +30,10 @@ if command -v groff >/dev/null; then
   warnings=$(groff -man -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
 fi
+if command -v mandoc >/dev/null; then
+  warnings=$(mandoc -Tlint "$page" 2>&1)
+  [ -z "$warnings" ] || fail "mandoc warns about the manual page: $warnings"
+fi
 
 if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
@@ -33,10 +42,24 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
   if [ -z "$deb" ]; then
     fail "no package made"
   else
-    files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort | tr '\n' ' ')
-    [ "$files" = "./usr/bin/card24 ./usr/share/man/man6/card24.6 " ] || fail "package holds: $files"
+    files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $NF }' | sort | tr '\n' ' ')
+    want="-rw-r--r-- ./usr/share/doc/card24/changelog.gz -rw-r--r-- ./usr/share/doc/card24/copyright"
+    want+=" -rw-r--r-- ./usr/share/man/man6/card24.6.gz -rwxr-xr-x ./usr/games/card24 "
+    [ "$files" = "$want" ] || fail "package holds: $files"
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
     [ "$(dpkg-deb -f "$deb" Package)" = card24 ] || fail "package name"
+    dpkg-deb -x "$deb" "$work/unpacked"
+    gzip -dc "$work/unpacked/usr/share/man/man6/card24.6.gz" | cmp -s - "$page" ||
+      fail "the packaged manual is not the installed one"
+    grep -q '^License: Expat$' "$work/unpacked/usr/share/doc/card24/copyright" ||
+      fail "the packaged copyright names no licence"
+    out=$(printf '3 3 8 8\n0.001\nn\n' | timeout "$run_limit" "$work/unpacked/usr/games/card24")
+    [ "$(grep -c ' = ' <<<"$out")" -eq 4 ] || fail "packaged program: wrong lines"
+    if command -v lintian >/dev/null; then
+      # Root is warned against on standard error; the verdict is on stdout.
+      tags=$(lintian --pedantic "$deb" 2>/dev/null | grep -E '^[EW]: ')
+      [ -z "$tags" ] || fail "lintian: $tags"
+    fi
   fi
 fi
 
