@@ -44,8 +44,9 @@ TEST(HitsTarget, BoundsAreStrict) {
 }
 
 // The screens must say exactly what hitsTarget() says of each value, also
-// where the quick test of sign bits is fooled: NaNs of either sign, values
-// equal to a bound, infinities and bounds that are infinite or NaN.
+// where their quick test is fooled or could miss: NaNs of either sign, values
+// at and next to a bound, infinities, and margins below the spacing of the
+// doubles at 24, subnormal, beyond half the largest double, infinite or NaN.
 TEST(Screen, AgreesWithTheTargetTestValueByValue) {
   const double edges[] = {24,
                           23.5,
@@ -67,10 +68,14 @@ TEST(Screen, AgreesWithTheTargetTestValueByValue) {
                           NaN,
                           -NaN,
                           23.99999999999999,
+                          std::nextafter(24.0, 0.0),
+                          std::nextafter(24.0, 99.0),
                           1,
                           -1};
   const std::vector<double> operands(std::begin(edges), std::end(edges));
-  const double margins[] = {0.5, 0, -1, 1e-14, 2e-14, 1e-300, 1e308, Infinity, NaN};
+  const double margins[] = {0.5,      0,      -1,       1e-14, 2e-14,
+                            1.9e-15,  1e-300, 4.9e-324, 1e308, 1.7976931348623157e308,
+                            Infinity, NaN};
   double partial[PartialCount];
   for (double margin : margins) {
     for (double other : operands) {

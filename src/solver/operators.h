@@ -42,6 +42,14 @@ inline double applyOperator(double x, int code, double y) {
   return 0.0;
 }
 
+// The four steps x o y, one for each operator, at the index of its code.
+inline void applyEach(double x, double y, double (&results)[OperatorCount]) {
+  results[Add] = x + y;
+  results[Subtract] = x - y;
+  results[Multiply] = x * y;
+  results[Divide] = x / y;
+}
+
 // The symbol of an operator code: '+', '-', '*' or '/'.
 constexpr char operatorSymbol(int code) {
   switch (code) {

@@ -79,23 +79,15 @@ void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
   hits.word[trial / 64] |= std::uint64_t{1} << (trial % 64);
 }
 
-// The four steps x o y, one for each operator, by code.
-void allSteps(double x, double y, double (&out)[OperatorCount]) {
-  out[Add] = x + y;
-  out[Subtract] = x - y;
-  out[Multiply] = x * y;
-  out[Divide] = x / y;
-}
-
 // Screens the 256 trials of the numbers a, b, c, d in their current order.
 Hits screenArrangement(double a, double b, double c, double d, double margin) {
   // The first steps, for each operator x.
   double ab[OperatorCount];  // a x b
   double bc[OperatorCount];  // b x c
   double cd[OperatorCount];  // c x d
-  allSteps(a, b, ab);
-  allSteps(b, c, bc);
-  allSteps(c, d, cd);
+  applyEach(a, b, ab);
+  applyEach(b, c, bc);
+  applyEach(c, d, cd);
   // The first two steps of each shape, for each pair of its first two
   // operators in reading order, x and y, at [x][y].
   double shape1[OperatorCount][OperatorCount];  // (a x b) y c
@@ -103,14 +95,14 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
   double shape3[OperatorCount][OperatorCount];  // (b x c) y d
   double shape4[OperatorCount][OperatorCount];  // b x (c y d)
   for (int x = 0; x < OperatorCount; ++x) {
-    allSteps(ab[x], c, shape1[x]);
-    allSteps(bc[x], d, shape3[x]);
+    applyEach(ab[x], c, shape1[x]);
+    applyEach(bc[x], d, shape3[x]);
     double steps[OperatorCount];
-    allSteps(a, bc[x], steps);
+    applyEach(a, bc[x], steps);
     for (int y = 0; y < OperatorCount; ++y) {
       shape2[y][x] = steps[y];
     }
-    allSteps(b, cd[x], steps);
+    applyEach(b, cd[x], steps);
     for (int y = 0; y < OperatorCount; ++y) {
       shape4[y][x] = steps[y];
     }

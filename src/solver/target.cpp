@@ -2,6 +2,7 @@
 
 #include "solver/operators.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -14,77 +15,85 @@ std::uint64_t signBit(double x) {
   return bits >> 63;
 }
 
-// 1 when lower - value and value - upper are both negative, which for
-// numbers is exactly lower < value < upper: the difference of two distinct
-// doubles never rounds to zero, and that of two equal ones is +0. A NaN may
-// carry either sign, so a 1 only says that the value is worth a closer look.
-// Unlike the comparisons, this form is branch-free integer work that the
-// compiler vectorizes.
-std::uint64_t mayHit(double value, double lower, double upper) {
-  return signBit(lower - value) & signBit(value - upper);
+// 1 when |value - Target| - reach is negative. With reach twice the margin
+// that holds for every value that hits the target, since such a value lies
+// within the margin of Target (a double beyond Target + margin but below its
+// rounding would be nearer to it than the rounding is), and so does
+// |value - Target| rounded: the difference stays negative. Values a little
+// beyond the bounds, and NaNs, whose sign means nothing, may give 1 too, so a
+// 1 only says that the value is worth the exact test. Unlike comparisons,
+// this form is branch-free arithmetic that the compiler vectorizes.
+std::uint64_t mayHit(double value, double reach) {
+  return signBit(std::fabs(value - Target) - reach);
 }
 
-}  // namespace
-
-// The screens are where the search spends its time. Each of the first four
-// loops below is one last step and the quick test over 16 values in a row;
-// g++ 12 and clang++ 14 turn each into two-lane SSE2 code at the x86-64
-// baseline (checked with -fopt-info-vec and in the instruction mix). One loop
-// for each operator keeps the values in registers; one loop for all four
-// runs out of them. Most screens flag nothing; the few that do test each
-// value exactly, step by step, in the last loop. Kept out of line on purpose:
-// inlined into the search, whose arrays are local, the loops are unrolled
-// whole and stay scalar.
-std::uint64_t screenPartialLeft(const double* partial, double right, double margin) {
-  const double lower = Target - margin;
-  const double upper = Target + margin;
-  std::uint64_t flagged = 0;
-  for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(partial[i] + right, lower, upper);
-  }
-  for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(partial[i] - right, lower, upper);
-  }
-  for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(partial[i] * right, lower, upper);
-  }
-  for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(partial[i] / right, lower, upper);
-  }
+// The bits, at code * 16 + i, of the values of partial value i, one for each
+// operator, that hit the target.
+std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double margin) {
   std::uint64_t hits = 0;
-  for (int code = 0; flagged != 0 && code < OperatorCount; ++code) {
-    for (int i = 0; i < PartialCount; ++i) {
-      if (hitsTarget(applyOperator(partial[i], code, right), margin)) {
-        hits |= std::uint64_t{1} << (code * PartialCount + i);
-      }
+  for (int code = 0; code < OperatorCount; ++code) {
+    if (hitsTarget(values[code], margin)) {
+      hits |= std::uint64_t{1} << (code * PartialCount + i);
     }
   }
   return hits;
 }
 
-std::uint64_t screenPartialRight(double left, const double* partial, double margin) {
-  const double lower = Target - margin;
-  const double upper = Target + margin;
+}  // namespace
+
+// The screens are where the search spends its time. Each of their first four
+// loops is one last step and the quick test over 16 values in a row; g++ 12
+// and clang++ 14 turn each into two-lane SSE2 code at the x86-64 baseline
+// (checked with -fopt-info-vec and -Rpass=slp-vectorizer, and in the
+// instruction mix). One loop for each operator keeps the values in
+// registers; one loop for all four runs out of them. Most screens flag
+// nothing; where one does, its last loop tests each of the 64 values
+// exactly. Kept out of line on purpose: inlined into the search, whose arrays
+// are local, the loops are unrolled whole and stay scalar.
+std::uint64_t screenPartialLeft(const double* partial, double right, double margin) {
+  const double reach = margin + margin;
   std::uint64_t flagged = 0;
   for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(left + partial[i], lower, upper);
+    flagged |= mayHit(partial[i] + right, reach);
   }
   for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(left - partial[i], lower, upper);
+    flagged |= mayHit(partial[i] - right, reach);
   }
   for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(left * partial[i], lower, upper);
+    flagged |= mayHit(partial[i] * right, reach);
   }
   for (int i = 0; i < PartialCount; ++i) {
-    flagged |= mayHit(left / partial[i], lower, upper);
+    flagged |= mayHit(partial[i] / right, reach);
   }
   std::uint64_t hits = 0;
-  for (int code = 0; flagged != 0 && code < OperatorCount; ++code) {
-    for (int i = 0; i < PartialCount; ++i) {
-      if (hitsTarget(applyOperator(left, code, partial[i]), margin)) {
-        hits |= std::uint64_t{1} << (code * PartialCount + i);
-      }
-    }
+  for (int i = 0; flagged != 0 && i < PartialCount; ++i) {
+    double values[OperatorCount];
+    applyEach(partial[i], right, values);
+    hits |= exactHits(values, i, margin);
+  }
+  return hits;
+}
+
+std::uint64_t screenPartialRight(double left, const double* partial, double margin) {
+  const double reach = margin + margin;
+  std::uint64_t flagged = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    flagged |= mayHit(left + partial[i], reach);
+  }
+  for (int i = 0; i < PartialCount; ++i) {
+    flagged |= mayHit(left - partial[i], reach);
+  }
+  for (int i = 0; i < PartialCount; ++i) {
+    flagged |= mayHit(left * partial[i], reach);
+  }
+  for (int i = 0; i < PartialCount; ++i) {
+    flagged |= mayHit(left / partial[i], reach);
+  }
+  std::uint64_t hits = 0;
+  for (int i = 0; flagged != 0 && i < PartialCount; ++i) {
+    double values[OperatorCount];
+    applyEach(left, partial[i], values);
+    hits |= exactHits(values, i, margin);
   }
   return hits;
 }
