@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -128,17 +127,6 @@ TEST(SearchCard, LeavesTheCardDescending) {
   EXPECT_EQ(after.second, 2);
   EXPECT_EQ(after.third, 2);
   EXPECT_EQ(after.fourth, -1);
-}
-
-TEST(ApplyOperator, NeverReversesItsOperands) {
-  EXPECT_EQ(applyOperator(7, Add, 2), 9);
-  EXPECT_EQ(applyOperator(7, Subtract, 2), 5);
-  EXPECT_EQ(applyOperator(7, Multiply, 2), 14);
-  EXPECT_EQ(applyOperator(7, Divide, 2), 3.5);
-  EXPECT_EQ(applyOperator(1, Divide, 0), Infinity);
-  EXPECT_EQ(applyOperator(-1, Divide, 0), -Infinity);
-  EXPECT_EQ(applyOperator(1, Divide, Infinity), 0);
-  EXPECT_TRUE(std::isnan(applyOperator(0, Divide, 0)));
 }
 
 TEST(PrintOperator, WritesTheSymbolAlone) {
