@@ -97,6 +97,7 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
   for (int x = 0; x < OperatorCount; ++x) {
     applyEach(ab[x], c, shape1[x]);
     applyEach(bc[x], d, shape3[x]);
+    // a o (b x c) and b o (c x d) for each o, which goes first: at [o][x].
     double steps[OperatorCount];
     applyEach(a, bc[x], steps);
     for (int y = 0; y < OperatorCount; ++y) {
@@ -117,15 +118,21 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
       screenPartialRight(a, shape3[0], margin),
       screenPartialRight(a, shape4[0], margin),
   };
+  // Bit code * 16 + i of a screen's mask stands for operator code applied
+  // last, to partial value i.
   Hits hits;
   for (int s = 0; s < 2; ++s) {
     for (std::uint64_t mask = endingInO3[s]; mask != 0; mask &= mask - 1) {
-      const int bit = __builtin_ctzll(mask);  // o3 * 16 + o1 * 4 + o2
-      noteHit(hits, bit / 4 % 4, bit % 4, bit / 16, 1 + s);
+      const int bit = __builtin_ctzll(mask);
+      const int o3 = bit / PartialCount;
+      const int i = bit % PartialCount;  // o1 * 4 + o2
+      noteHit(hits, i / OperatorCount, i % OperatorCount, o3, 1 + s);
     }
     for (std::uint64_t mask = endingInO1[s]; mask != 0; mask &= mask - 1) {
-      const int bit = __builtin_ctzll(mask);  // o1 * 16 + o2 * 4 + o3
-      noteHit(hits, bit / 16, bit / 4 % 4, bit % 4, 3 + s);
+      const int bit = __builtin_ctzll(mask);
+      const int o1 = bit / PartialCount;
+      const int i = bit % PartialCount;  // o2 * 4 + o3
+      noteHit(hits, o1, i / OperatorCount, i % OperatorCount, 3 + s);
     }
   }
   return hits;
