@@ -106,6 +106,24 @@ for target in full closed; do
     fail "standard output $target: stderr '$(cat "$err")'"
 done
 
+# A reader that goes away ends the program by SIGPIPE, as it ends other
+# tools, with nothing on standard error; where whoever started this test
+# ignores SIGPIPE, the program inherits that and reports the failed write.
+# The output is far more than a pipe holds, so the program is still writing
+# when the reader leaves.
+many_cards=$(for _ in 1 2 3 4 5 6 7 8 9 10; do printf '24 1 1 0 0.001 y\n'; done; printf '1 1 1 1 0 n\n')
+printf '%s' "$many_cards" | run 2>"$work/err.pipe" | head -n 1 >/dev/null
+status=${PIPESTATUS[1]}
+ignored=$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status 2>/dev/null)
+if (((0x${ignored:-0} >> 12) & 1)); then  # bit 12: signal 13, SIGPIPE
+  [ "$status" -eq 1 ] || fail "closed pipe, SIGPIPE ignored: status $status, expected 1"
+  grep -qx 'card24: cannot write standard output: .*' "$work/err.pipe" ||
+    fail "closed pipe, SIGPIPE ignored: stderr '$(cat "$work/err.pipe")'"
+else
+  [ "$status" -eq 141 ] || fail "closed pipe: status $status, expected 141 (SIGPIPE)"
+  [ ! -s "$work/err.pipe" ] || fail "closed pipe: stderr '$(cat "$work/err.pipe")'"
+fi
+
 count=$(printf '1 2 3 4\n0.001\nn\n' | run | grep -c ' = ')
 [ "$count" -eq 192 ] || fail "1 2 3 4 printed $count solution lines, expected 192"
 
