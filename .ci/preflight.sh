@@ -42,6 +42,8 @@ check_all() {
   need_command s390x-linux-gnu-g++ g++-s390x-linux-gnu
   need_command qemu-s390x qemu-user
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+  # GoogleTest's sources, built for libc++ by the cross stage.
+  [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
   [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
   if command -v clang++ >/dev/null 2>&1; then
     need_build "libclang-rt-$clang_major-dev" clang++ -fsanitize=address,undefined
