@@ -28,7 +28,11 @@ cmake -S . -B "$scratch/libcxx" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCARD24_TESTS=ON -DCARD24_GTEST_SOURCE=/usr/src/googletest \
   -DCARD24_WERROR=ON >/dev/null
 cmake --build "$scratch/libcxx" -j "$jobs" >/dev/null
-ctest --test-dir "$scratch/libcxx" --output-on-failure --no-tests=error | tail -n 3
+ctest --test-dir "$scratch/libcxx" --output-on-failure --no-tests=error >"$scratch/libcxx.log" || {
+  cat "$scratch/libcxx.log" >&2
+  exit 1
+}
+tail -n 3 "$scratch/libcxx.log"
 cross_check libc++ "$scratch/libcxx/card24"
 
 # Configured with nothing but the compiler, and static so that the binaries
