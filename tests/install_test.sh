@@ -20,7 +20,7 @@ for doc in copyright changelog; do
   [ -f "$work/prefix/share/doc/card24/$doc" ] || fail "no share/doc/card24/$doc"
 done
 
-out=$(printf '3 3 8 8\n0.001\nn\n' | timeout "$run_limit" "$program")
+out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$program")
 status=$?
 [ "$status" -eq 0 ] || fail "installed program: status $status"
 [ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || fail "installed program: wrong lines"
@@ -53,7 +53,7 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
       fail "the packaged manual is not the installed one"
     grep -q '^License: Expat$' "$work/unpacked/usr/share/doc/card24/copyright" ||
       fail "the packaged copyright names no licence"
-    out=$(printf '3 3 8 8\n0.001\nn\n' | timeout "$run_limit" "$work/unpacked/usr/games/card24")
+    out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$work/unpacked/usr/games/card24")
     [ "$(grep -c ' = ' <<<"$out")" -eq 4 ] || fail "packaged program: wrong lines"
     if command -v lintian >/dev/null; then
       # Root is warned against on standard error; the verdict is on stdout.

@@ -10,13 +10,8 @@ card24=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Every run has a time limit, and its files a size limit (in kB), so that a
-# program that loops fails the test instead of hanging it or filling the disk.
 run() {
-  (
-    ulimit -f 65536
-    timeout "$run_limit" "${card24[@]}"
-  )
+  run_limited "${card24[@]}"
 }
 
 title='card24 - every way to make 24 from the four numbers of a card'

@@ -12,7 +12,7 @@ sessions=$(dirname "$0")/sessions
 for input in "$sessions"/*.in; do
   name=$(basename "$input" .in)
   want=$(cat "$sessions/$name.sha256")
-  got=$( (ulimit -f 65536; timeout "$run_limit" "$@" <"$input" 2>/dev/null) | sha256sum | cut -d' ' -f1)
+  got=$(run_limited "$@" <"$input" 2>/dev/null | sha256sum | cut -d' ' -f1)
   [ "$got" = "$want" ] || fail "session $name: output has SHA-256 $got, expected $want"
 done
 finish "all sessions"

@@ -5,6 +5,16 @@ failures=0
 # Seconds that one run of the program may take before it counts as hanging.
 run_limit=${CARD24_RUN_LIMIT:-30}
 
+# run_limited COMMAND...: runs COMMAND with a time limit, and with a size
+# limit (in kB) on the files it writes, so that a program that loops fails
+# the test instead of hanging it or filling the disk.
+run_limited() {
+  (
+    ulimit -f 65536
+    timeout "$run_limit" "$@"
+  )
+}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
