@@ -3,7 +3,6 @@
 #include "dialogue/input.h"
 #include "solver/search.h"
 
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 
@@ -16,30 +15,43 @@ const char MarginPrompt[] = "\nEnter a margin of error: ";
 const char Question[] = "Another 24 card? (y=yes, n=no) ";
 const char Separator[] = "--------------------------------------------------------";
 
-enum class Step { Done, InputEnded, OutputFailed };
+enum class Step { Done, InputEnded, InputFailed, OutputFailed };
+
+Step stepAfter(ReadResult result) {
+  return result == ReadResult::Failed ? Step::InputFailed : Step::InputEnded;
+}
 
 void endLine() {
   std::cout << '\n' << std::flush;
 }
 
-// Flushes what is still waiting, such as a prompt. Once standard output has
-// failed every later insertion is a no-op, so errno still tells why.
+// Flushes what is still waiting, such as a prompt.
 bool flushOutput() {
-  if (!std::cout) {
-    return false;
-  }
-  errno = 0;
-  return static_cast<bool>(std::cout.flush());
+  return std::cout && std::cout.flush();
 }
 
-int stop(Step step) {
-  if (step == Step::InputEnded) {
-    endLine();
-    std::cerr << "card24: input ended before the answer n\n";
-  } else {
-    const int error = errno;
+int errorOf(const int* error) {
+  return error != nullptr ? *error : 0;
+}
+
+const char* reason(int error, const char* unknown) {
+  return error != 0 ? std::strerror(error) : unknown;
+}
+
+int stop(Step step, StreamErrors errors) {
+  const int inputError = errorOf(errors.input);
+  if (step == Step::OutputFailed) {
     std::cerr << "card24: cannot write standard output: "
-              << (error != 0 ? std::strerror(error) : "write error") << '\n';
+              << reason(errorOf(errors.output), "write error") << '\n';
+    return 1;
+  }
+  // The line of the prompt that was waiting is ended, as the user's Enter
+  // would have ended it.
+  endLine();
+  if (step == Step::InputFailed || inputError != 0) {
+    std::cerr << "card24: cannot read standard input: " << reason(inputError, "read error") << '\n';
+  } else {
+    std::cerr << "card24: input ended before the answer n\n";
   }
   return 1;
 }
@@ -60,7 +72,8 @@ Step askNumbers(const char* prompt, double* const values[], int count, const cha
       case ReadResult::Read:
         return Step::Done;
       case ReadResult::Ended:
-        return Step::InputEnded;
+      case ReadResult::Failed:
+        return stepAfter(result);
       case ReadResult::NotNumber:
         std::cerr << "card24: not a number: " << again << '\n';
         break;
@@ -78,8 +91,9 @@ Step askAnother(char& answer) {
     if (!flushOutput()) {
       return Step::OutputFailed;
     }
-    if (readAnswer(std::cin, answer) == ReadResult::Ended) {
-      return Step::InputEnded;
+    const ReadResult result = readAnswer(std::cin, answer);
+    if (result != ReadResult::Read) {
+      return stepAfter(result);
     }
     if (answer == 'y' || answer == 'n') {
       return Step::Done;
@@ -89,10 +103,9 @@ Step askAnother(char& answer) {
 
 }  // namespace
 
-int runDialogue() {
+int runDialogue(StreamErrors errors) {
   Card card{};
   double margin = 0.0;
-  int solutionCount = 0;
   char answer = 0;
   double* const cardNumbers[] = {&card.first, &card.second, &card.third, &card.fourth};
   double* const marginNumber[] = {&margin};
@@ -101,14 +114,14 @@ int runDialogue() {
   endLine();
   endLine();
   for (;;) {
-    solutionCount = 0;
+    int solutionCount = 0;
     Step step =
         askNumbers(NumbersPrompt, cardNumbers, 4, "type the four numbers of the card again");
     if (step == Step::Done) {
       step = askNumbers(MarginPrompt, marginNumber, 1, "type the margin again");
     }
     if (step != Step::Done) {
-      return stop(step);
+      return stop(step, errors);
     }
     endLine();
     searchCard(card, margin, solutionCount);
@@ -118,13 +131,13 @@ int runDialogue() {
     endLine();
     step = askAnother(answer);
     if (step != Step::Done) {
-      return stop(step);
+      return stop(step, errors);
     }
     endLine();
     std::cout << Separator;
     endLine();
     if (!flushOutput()) {
-      return stop(Step::OutputFailed);
+      return stop(Step::OutputFailed, errors);
     }
     if (answer == 'n') {
       return 0;

@@ -10,15 +10,26 @@
 //   all four numbers are read anew after a bad card, the margin after a bad
 //   margin.
 // - Returns the exit status: 0 after the answer n; 1 when standard input ends
-//   before it (after writing one line end to standard output) or when standard
-//   output cannot be written, which stops the dialogue before it waits for
-//   input or searches another card.
+//   or cannot be read before it (after writing one line end to standard
+//   output), or when standard output cannot be written, which stops the
+//   dialogue before it waits for input or searches another card.
+// - The messages of a failed read or write name the error that the buffer
+//   under that stream kept, as errors tells where to find it; the dialogue
+//   never looks at the global errno.
 #ifndef CARD24_DIALOGUE_DIALOGUE_H_
 #define CARD24_DIALOGUE_DIALOGUE_H_
 
 namespace card24 {
 
-int runDialogue();
+// Where the buffers under std::cin and std::cout keep the error of their
+// failure (0 while there is none). A null pointer: that buffer keeps none,
+// and its failure is reported without a reason.
+struct StreamErrors {
+  const int* input = nullptr;
+  const int* output = nullptr;
+};
+
+int runDialogue(StreamErrors errors = {});
 
 }  // namespace card24
 

@@ -97,13 +97,10 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
 
 // Takes the characters of one number, as the formatted extraction does: a
 // sign only in front, one decimal point before any exponent, an e only after
-// a digit, a sign only right after the e.
-ReadResult scanNumber(std::istream& in, double& value) {
-  const std::istream::sentry ready(in);  // flushes the tied stream, skips white space
-  if (!ready) {
-    return ReadResult::Ended;
-  }
-  std::streambuf& input = *in.rdbuf();
+// a digit, a sign only right after the e. It reads the stream buffer
+// directly, so an exception from it comes through here, unlike the
+// extractions, which catch it.
+ReadResult scanCharacters(std::streambuf& input, std::istream& in, double& value) {
   Mantissa mantissa;
   bool afterPoint = false;
   bool exponentSeen = false;
@@ -149,6 +146,22 @@ ReadResult scanNumber(std::istream& in, double& value) {
   return result != ReadResult::Read && ended ? ReadResult::Ended : result;
 }
 
+ReadResult scanNumber(std::istream& in, double& value) {
+  // The sentry flushes the tied stream and skips white space; it turns an
+  // exception of the buffer into badbit itself.
+  const std::istream::sentry ready(in);
+  if (!ready) {
+    return in.bad() ? ReadResult::Failed : ReadResult::Ended;
+  }
+  try {
+    return scanCharacters(*in.rdbuf(), in, value);
+  } catch (...) {
+    // The program's streams throw on no state, so this cannot throw again.
+    in.setstate(std::ios_base::badbit);
+    return ReadResult::Failed;
+  }
+}
+
 }  // namespace
 
 ReadResult readNumber(std::istream& in, double& value) {
@@ -162,7 +175,7 @@ ReadResult readNumber(std::istream& in, double& value) {
 ReadResult readAnswer(std::istream& in, char& answer) {
   char typed = 0;
   if (!(in >> typed)) {
-    return ReadResult::Ended;
+    return in.bad() ? ReadResult::Failed : ReadResult::Ended;
   }
   // tolower() takes an unsigned char value; a plain char above 127 is
   // negative here and would be outside its domain.

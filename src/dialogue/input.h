@@ -10,7 +10,10 @@
 // extraction, but keeps at most a few hundred characters of a number however
 // long it is, so that a hostile line of a million digits costs no memory.
 // Nothing here writes to the streams, except that, like any extraction, a read
-// first flushes the output stream tied to the input.
+// first flushes the output stream tied to the input. No exception escapes:
+// one thrown by the stream buffer sets badbit and gives Failed, as the
+// stream's own extractions treat it. A buffer that fails by returning eof
+// looks like the end of the input here; its caller asks the buffer why.
 #ifndef CARD24_DIALOGUE_INPUT_H_
 #define CARD24_DIALOGUE_INPUT_H_
 
@@ -22,7 +25,8 @@ enum class ReadResult {
   Read,       // the item was read
   NotNumber,  // the text at hand is not a number; the rest of its line was discarded
   TooLarge,   // the number does not fit in a double; the rest of its line was discarded
-  Ended,      // the input ended (or failed) before the item was complete
+  Ended,      // the input ended before the item was complete
+  Failed,     // the stream buffer failed or threw before the item was complete
 };
 
 // Reads one double. After NotNumber or TooLarge the stream is usable again,
@@ -32,7 +36,7 @@ ReadResult readNumber(std::istream& in, double& value);
 
 // Reads one character other than white space, converted by tolower() on its
 // value as an unsigned char. Only that character is consumed; the rest of the
-// line stays in the input. Gives Read or Ended.
+// line stays in the input. Gives Read, Ended or Failed.
 ReadResult readAnswer(std::istream& in, char& answer);
 
 }  // namespace card24

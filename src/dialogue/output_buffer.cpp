@@ -1,8 +1,6 @@
 #include "dialogue/output_buffer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "platform/system_io.h"
 
 namespace card24 {
 
@@ -26,22 +24,20 @@ int OutputBuffer::sync() {
 }
 
 bool OutputBuffer::writePending() {
+  if (error_ != 0) {
+    return false;
+  }
   const char* next = pbase();
   const char* const end = pptr();
   while (next < end) {
-    const ssize_t written = ::write(fd_, next, static_cast<size_t>(end - next));
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
+    const Transfer written = writeSome(fd_, next, static_cast<std::size_t>(end - next));
+    if (written.error != 0) {
       // Nothing pending is kept: once the stream is bad it writes no more.
+      error_ = written.error;
       setp(buffer_, buffer_ + sizeof buffer_);
-      if (written == 0) {
-        errno = EIO;
-      }
       return false;
     }
-    next += written;
+    next += written.bytes;
   }
   setp(buffer_, buffer_ + sizeof buffer_);
   return true;

@@ -1,5 +1,6 @@
 #include "solver/search.h"
 
+#include "platform/bits.h"
 #include "solver/arrangement.h"
 #include "solver/solution_line.h"
 
@@ -123,13 +124,13 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
   Hits hits;
   for (int s = 0; s < 2; ++s) {
     for (std::uint64_t mask = endingInO3[s]; mask != 0; mask &= mask - 1) {
-      const int bit = __builtin_ctzll(mask);
+      const int bit = lowestSetBit(mask);
       const int o3 = bit / PartialCount;
       const int i = bit % PartialCount;  // o1 * 4 + o2
       noteHit(hits, i / OperatorCount, i % OperatorCount, o3, 1 + s);
     }
     for (std::uint64_t mask = endingInO1[s]; mask != 0; mask &= mask - 1) {
-      const int bit = __builtin_ctzll(mask);
+      const int bit = lowestSetBit(mask);
       const int o1 = bit / PartialCount;
       const int i = bit % PartialCount;  // o2 * 4 + o3
       noteHit(hits, o1, i / OperatorCount, i % OperatorCount, 3 + s);
@@ -155,7 +156,7 @@ void searchCard(Card& card, double margin, int& solutionCount) {
     for (int w = 0; w < TrialCount / 64; ++w) {
       for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
         // The inverse of trialNumber().
-        const int trial = w * 64 + __builtin_ctzll(bits);
+        const int trial = w * 64 + lowestSetBit(bits);
         const int shape = trial % ShapeCount + 1;
         const int o3 = trial / ShapeCount % OperatorCount;
         const int o2 = trial / (ShapeCount * OperatorCount) % OperatorCount;
