@@ -15,6 +15,19 @@ run_limited() {
   )
 }
 
+# Set to 1 by whoever runs a Windows build through a runner such as wine:
+# the tests that only mean something on POSIX systems (signals, /dev/full,
+# descriptors made non-blocking) are then skipped, each with its reason.
+windows_program=${CARD24_WINDOWS_PROGRAM:-0}
+
+# posix_only WHY: true where a POSIX-only test applies; for a Windows build
+# it prints that the test is skipped, and why, and gives false.
+posix_only() {
+  [ "$windows_program" = 1 ] || return 0
+  echo "skipped for the Windows build: $*"
+  return 1
+}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
