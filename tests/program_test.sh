@@ -141,4 +141,49 @@ wait "$DIALOGUE_PID"
 status=$?
 [ "$status" -eq 0 ] || fail "interactive session: status $status"
 
+# Standard streams that a shell cannot make, set up by the stream driver
+# that the build makes for this test (CARD24_STREAM_DRIVER).
+if posix_only "non-blocking pipes, a reset connection and a directory as standard input"; then
+  driver=${CARD24_STREAM_DRIVER:-}
+  if [ ! -x "$driver" ]; then
+    fail "no stream driver: set CARD24_STREAM_DRIVER to the build's tests/card24_stream_driver"
+  else
+    # A non-blocking pipe that runs dry inside numbers, again and again: the
+    # program waits for the rest, and the session comes out whole.
+    run_limited "$driver" stdin-nonblocking '3 3 8' ' 8 0.0' $'01\n' 'n' $'\n' -- "${card24[@]}" \
+      >"$work/nonblocking.out" 2>"$work/nonblocking.err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "non-blocking standard input: status $status"
+    printf '%s' "$title
+
+$card3388" | cmp -s - "$work/nonblocking.out" || fail "non-blocking standard input: output differs"
+    [ ! -s "$work/nonblocking.err" ] ||
+      fail "non-blocking standard input: stderr '$(cat "$work/nonblocking.err")'"
+
+    # A non-blocking pipe as standard output, read far slower than written:
+    # all of it arrives.
+    printf '%s' "$many_cards" | run >"$work/blocking.out"
+    printf '%s' "$many_cards" | run_limited "$driver" stdout-nonblocking -- "${card24[@]}" \
+      >"$work/slow.out" 2>"$work/slow.err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "non-blocking standard output: status $status"
+    cmp -s "$work/blocking.out" "$work/slow.out" ||
+      fail "non-blocking standard output: $(wc -c <"$work/slow.out") bytes of $(wc -c <"$work/blocking.out")"
+    [ ! -s "$work/slow.err" ] || fail "non-blocking standard output: stderr '$(cat "$work/slow.err")'"
+
+    # A connection reset inside a number, and a directory, cannot be read:
+    # the message says so, with the system's reason.
+    run_limited "$driver" stdin-reset '1 2 3 4 0.0' -- "${card24[@]}" >/dev/null 2>"$work/reset.err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "reset connection: status $status, expected 1"
+    grep -qx 'card24: cannot read standard input: .*' "$work/reset.err" &&
+      [ "$(wc -l <"$work/reset.err")" -eq 1 ] || fail "reset connection: stderr '$(cat "$work/reset.err")'"
+    run <"$work" >/dev/null 2>"$work/directory.err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "directory as standard input: status $status, expected 1"
+    grep -qx 'card24: cannot read standard input: .*' "$work/directory.err" ||
+      fail "directory as standard input: stderr '$(cat "$work/directory.err")'"
+  fi
+fi
+
 finish "all program tests"
