@@ -1,38 +1,52 @@
 #!/usr/bin/env bash
 # Checks, before anything is built, that the commands and runtimes CI needs
 # are here. What is missing is installed from Debian's packages when this runs
-# as root with apt-get at hand; otherwise the script names the packages and
-# fails. Sourced by .ci/run.
+# as root with apt-get at hand; otherwise the script names each missing
+# command or file with its packages, and fails. It needs nothing beyond a
+# POSIX shell's tools and bash: every probe runs only where its command is,
+# so that `set -euo pipefail` in .ci/run can never end it without a word.
+# Sourced by .ci/run; `bash .ci/preflight.sh` runs it alone.
 
-need_command() {  # COMMAND PACKAGE
-  command -v "$1" >/dev/null 2>&1 || missing+=("$2")
+# need_command COMMAND PACKAGES
+need_command() {
+  command -v "$1" >/dev/null 2>&1 || note_missing "$1" "$2"
 }
-# need_build PACKAGE COMPILER FLAGS...: the compiler must build and link a
+# need_file FILE PACKAGES
+need_file() {
+  [ -f "$1" ] || note_missing "$1" "$2"
+}
+# need_build PACKAGES COMPILER FLAGS...: the compiler must build and link a
 # small program with these flags.
 need_build() {
-  local package=$1 compiler=$2 scratch
+  local packages=$1 compiler=$2 probe
   shift 2
-  scratch=$(mktemp -d)
-  printf '#include <cstdio>\nint main() { std::puts(""); }\n' >"$scratch/probe.cpp"
-  command -v "$compiler" >/dev/null 2>&1 &&
-    "$compiler" "$@" "$scratch/probe.cpp" -o "$scratch/probe" >/dev/null 2>&1 ||
-    missing+=("$package")
-  rm -rf "$scratch"
+  probe=$(mktemp -d)
+  printf '#include <cstdio>\nint main() { std::puts(""); }\n' >"$probe/probe.cpp"
+  "$compiler" "$@" "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1 ||
+    note_missing "a $compiler that links with $*" "$packages"
+  rm -rf "$probe"
+}
+note_missing() {  # WHAT PACKAGES
+  local -a packages
+  read -r -a packages <<<"$2"
+  missing+=("$1 ($2)")
+  missing_packages+=("${packages[@]}")
 }
 
 check_all() {
   missing=()
-  # The runtime packages that fit the installed clang.
-  local clang_major
-  clang_major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)
+  missing_packages=()
   need_command cmake cmake
   need_command ctest cmake
+  need_command make make
   need_command g++ g++
   need_command clang++ clang
+  need_command clang clang
   need_command clang-format clang-format
   need_command timeout coreutils
-  need_command git git
   need_command gzip gzip
+  need_command diff diffutils
+  need_command file file
   need_command groff groff-base
   need_command mandoc mandoc
   need_command dpkg-deb dpkg
@@ -41,34 +55,59 @@ check_all() {
   need_command i686-linux-gnu-g++ g++-i686-linux-gnu
   need_command s390x-linux-gnu-g++ g++-s390x-linux-gnu
   need_command qemu-s390x qemu-user
-  [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+  need_command x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
+  need_command x86_64-w64-mingw32-g++-win32 g++-mingw-w64-x86-64-win32
+  need_command wine "wine wine64"
+  need_file /usr/include/gtest/gtest.h libgtest-dev
   # GoogleTest's sources, built for libc++ by the cross stage.
-  [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
-  [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+  need_file /usr/src/googletest/CMakeLists.txt googletest
+  need_file /usr/include/benchmark/benchmark.h libbenchmark-dev
+  # The runtime packages that fit the installed clang; asked only once clang
+  # is here, so that a second round installs them.
   if command -v clang++ >/dev/null 2>&1; then
-    need_build "libclang-rt-$clang_major-dev" clang++ -fsanitize=address,undefined
-    need_build "libc++-$clang_major-dev libc++abi-$clang_major-dev" clang++ -stdlib=libc++
+    local clang_major
+    clang_major=$(clang++ -dumpversion 2>/dev/null | cut -d. -f1) || clang_major=""
+    if [ -z "$clang_major" ]; then
+      note_missing "a clang++ that tells its version" clang
+    else
+      need_build "libclang-rt-$clang_major-dev" clang++ -fsanitize=address,undefined
+      need_build "libc++-$clang_major-dev libc++abi-$clang_major-dev" clang++ -stdlib=libc++
+    fi
   fi
 }
 
-# One entry of missing may name two packages.
-missing_packages() {
-  printf '%s\n' "${missing[@]}" | tr ' ' '\n' | sort -u | tr '\n' ' '
+# The missing packages, each once, on one line.
+missing_list() {
+  printf '%s\n' "${missing_packages[@]}" | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
 
+# Each round installs what the one before found missing; the clang runtimes
+# can only be asked for once clang is installed, so it takes at most three.
+preflight_round=0
 check_all
+while [ "${#missing[@]}" -ne 0 ] && [ "$preflight_round" -lt 3 ] &&
+  [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; do
+  preflight_round=$((preflight_round + 1))
+  read -r -a preflight_packages <<<"$(missing_list)"
+  echo "== installing ${preflight_packages[*]}"
+  preflight_log=$(mktemp)
+  export DEBIAN_FRONTEND=noninteractive
+  if { [ "$preflight_round" -gt 1 ] || apt-get update -qq; } >"$preflight_log" 2>&1 &&
+    apt-get install -y -qq --no-install-recommends "${preflight_packages[@]}" \
+      >>"$preflight_log" 2>&1; then
+    rm -f "$preflight_log"
+  else
+    echo "card24 CI: apt-get could not install ${preflight_packages[*]}:" >&2
+    tail -n 20 "$preflight_log" >&2
+    rm -f "$preflight_log"
+    break
+  fi
+  check_all
+done
 if [ "${#missing[@]}" -ne 0 ]; then
-  read -r -a packages <<<"$(missing_packages)"
-  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "== installing ${packages[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq >/dev/null
-    apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
-    check_all
-  fi
-  if [ "${#missing[@]}" -ne 0 ]; then
-    echo "card24 CI: missing packages; install them with:" >&2
-    echo "  sudo apt-get install $(missing_packages)" >&2
-    exit 1
-  fi
+  echo "card24 CI: missing:" >&2
+  printf '  %s\n' "${missing[@]}" >&2
+  echo "install them with:" >&2
+  echo "  sudo apt-get install $(missing_list)" >&2
+  exit 1
 fi

@@ -5,16 +5,31 @@
 # `cpack -G DEB` in the same build directory rearranges that tree as Debian
 # has it for a game (DebianStaging.cmake.in): the program in /usr/games,
 # stripped; the manual and the changelog compressed. Two packages made of
-# one commit are the same bytes: every date in them is SOURCE_DATE_EPOCH, or
-# where that is not set the date of the commit (CPackProjectConfig.cmake.in).
+# one commit are the same bytes, from a clone or from a tarball of it: every
+# date in them is SOURCE_DATE_EPOCH, or where that is not set the date of
+# the top entry of CHANGELOG, as Debian's tools take it
+# (CPackProjectConfig.cmake.in).
 
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/ChangelogDate.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianTools.cmake)
 
-# The date of the manual page is the date of its text, not of the build.
-set(CARD24_MAN_DATE 2026-12-20)
-# The date of a package made where there is no git history to ask: the
-# release date in CHANGELOG, 2026-12-20 00:00 UTC.
-set(CARD24_RELEASE_EPOCH 1797724800)
+# The date of the manual page is the date of the release it describes, not
+# of the build.
+card24_changelog_date(${PROJECT_SOURCE_DIR}/CHANGELOG ${PROJECT_VERSION} card24_release_epoch
+                      CARD24_MAN_DATE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG)
+
+# A package with no Depends field is worse than none: cpack -G DEB stops
+# where the tools that fill it in are missing (CPackProjectConfig.cmake.in),
+# and configuring says so in advance.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  card24_missing_debian_tools(card24_missing_tools)
+  if(card24_missing_tools)
+    message(STATUS "The Debian package needs ${card24_missing_tools}: cpack -G DEB fails "
+                   "until they are installed")
+  endif()
+endif()
 
 configure_file(doc/card24.6.in card24.6 @ONLY)
 
