@@ -1,5 +1,6 @@
 // Microbenchmarks of the search, its screens and the writing of a solution
 // line.
+#include "solver/operators.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"

@@ -1,6 +1,6 @@
 #include "solver/solution_line.h"
 
-#include "solver/search.h"
+#include "solver/operators.h"
 
 #include <gtest/gtest.h>
 

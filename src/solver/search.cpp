@@ -2,13 +2,18 @@
 
 #include "platform/bits.h"
 #include "solver/arrangement.h"
+#include "solver/operators.h"
 #include "solver/solution_line.h"
+#include "solver/target.h"
 
 #include <cstdint>
 #include <iostream>
 
 namespace card24 {
+namespace {
 
+// The value of shape 1 to 4 for the numbers a to d and the operators o1 to o3
+// in reading order, each step rounded to double.
 double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
   switch (shape) {
     case 1:  // ((a o1 b) o2 c) o3 d
@@ -23,12 +28,6 @@ double evaluateShape(int shape, double a, double b, double c, double d, int o1, 
   return 0.0;
 }
 
-void printOperator(int code) {
-  std::cout << operatorSymbol(code);
-}
-
-namespace {
-
 void tryShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
               double margin, int& solutionCount) {
   const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
@@ -38,6 +37,10 @@ void tryShape(int shape, double a, double b, double c, double d, int o1, int o2,
 }
 
 }  // namespace
+
+void printOperator(int code) {
+  std::cout << operatorSymbol(code);
+}
 
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
                int& solutionCount) {
