@@ -84,7 +84,8 @@ void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
 }
 
 // Screens the 256 trials of the numbers a, b, c, d in their current order.
-Hits screenArrangement(double a, double b, double c, double d, double margin) {
+Hits screenArrangement(const Screens& screens, double a, double b, double c, double d,
+                       double margin) {
   // The first steps, for each operator x.
   double ab[OperatorCount];  // a x b
   double bc[OperatorCount];  // b x c
@@ -115,12 +116,12 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
   // The last step of shapes 1 and 2 is t2 o3 d, with t2 at [o1][o2]; that of
   // shapes 3 and 4 is a o1 t2, with t2 at [o2][o3].
   const std::uint64_t endingInO3[] = {
-      screenPartialLeft(shape1[0], d, margin),
-      screenPartialLeft(shape2[0], d, margin),
+      screens.left(shape1[0], d, margin),
+      screens.left(shape2[0], d, margin),
   };
   const std::uint64_t endingInO1[] = {
-      screenPartialRight(a, shape3[0], margin),
-      screenPartialRight(a, shape4[0], margin),
+      screens.right(a, shape3[0], margin),
+      screens.right(a, shape4[0], margin),
   };
   // Bit code * 16 + i of a screen's mask stands for operator code applied
   // last, to partial value i.
@@ -147,6 +148,7 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
 void searchCard(Card& card, double margin, int& solutionCount) {
   using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
   static constexpr TryShape tryShapes[ShapeCount] = {tryShape1, tryShape2, tryShape3, tryShape4};
+  const Screens& screens = chosenScreens();
   for (int k = 0; k < ArrangementCount; ++k) {
     arrangeCard(card.first, card.second, card.third, card.fourth, k);
     const double a = card.first;
@@ -155,7 +157,7 @@ void searchCard(Card& card, double margin, int& solutionCount) {
     const double d = card.fourth;
     // Most arrangements hit nothing, so the trials are screened first and
     // only the hits tried again, one by one, in search order.
-    const Hits hits = screenArrangement(a, b, c, d, margin);
+    const Hits hits = screenArrangement(screens, a, b, c, d, margin);
     for (int w = 0; w < TrialCount / 64; ++w) {
       for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
         // The inverse of trialNumber().
