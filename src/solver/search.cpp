@@ -7,6 +7,7 @@
 #include "solver/target.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 
 namespace card24 {
@@ -200,18 +201,73 @@ TripleSteps tripleSteps(double p, double q, double r) {
   return steps;
 }
 
+std::uint64_t bitsOf(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// For each arrangement, the first one with the same four numbers in the
+// same order: itself, unless the card repeats a number. Numbers count as the
+// same only where their bits are: 0 and -0 compare equal but divide into
+// infinities of opposite signs.
+struct Repeats {
+  int first[ArrangementCount];
+};
+
+Repeats repeatsOf(const double (&sorted)[4]) {
+  Repeats repeats{};
+  // The lowest sorted position holding the same number, for each.
+  int same[4] = {0, 1, 2, 3};
+  bool any = false;
+  for (int i = 1; i < 4; ++i) {
+    for (int j = 0; j < i && same[i] == i; ++j) {
+      if (bitsOf(sorted[j]) == bitsOf(sorted[i])) {
+        same[i] = j;
+        any = true;
+      }
+    }
+  }
+  int order[ArrangementCount];
+  for (int k = 0; k < ArrangementCount; ++k) {
+    const int* row = ArrangementTable[k];
+    order[k] = ((same[row[0]] * 4 + same[row[1]]) * 4 + same[row[2]]) * 4 + same[row[3]];
+    repeats.first[k] = k;
+    for (int j = 0; any && j < k; ++j) {
+      if (order[j] == order[k]) {
+        repeats.first[k] = j;
+        break;
+      }
+    }
+  }
+  return repeats;
+}
+
 // Screens the 6144 trials of a card: the masks of each arrangement, at its
-// index.
+// index. An arrangement whose numbers repeat an earlier one's, in the same
+// order, has that one's triple and number left over too, and so its screens'
+// masks: they are copied, not computed again. Its lines are still written
+// again, as the search writes every trial that hits.
 void screenCard(const Card& card, double margin, ScreenMasks (&masks)[ArrangementCount]) {
   const Screens& screens = chosenScreens();
   double sorted[4] = {card.first, card.second, card.third, card.fourth};
   arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
+  const Repeats repeats = repeatsOf(sorted);
   for (int k = 0; k < ArrangementCount; ++k) {
+    ScreenMasks& begun = masks[k];
+    ScreenMasks& ended = masks[ArrangementRotations.endingWithFirstThree[k]];
+    const int j = repeats.first[k];
+    if (j != k) {
+      const ScreenMasks& earlierEnded = masks[ArrangementRotations.endingWithFirstThree[j]];
+      begun.shape[0] = masks[j].shape[0];
+      begun.shape[1] = masks[j].shape[1];
+      ended.shape[2] = earlierEnded.shape[2];
+      ended.shape[3] = earlierEnded.shape[3];
+      continue;
+    }
     const int* row = ArrangementTable[k];
     const double z = sorted[row[3]];
     const TripleSteps steps = tripleSteps(sorted[row[0]], sorted[row[1]], sorted[row[2]]);
-    ScreenMasks& begun = masks[k];
-    ScreenMasks& ended = masks[ArrangementRotations.endingWithFirstThree[k]];
     begun.shape[0] = screens.left(steps.leftFirst[0], z, margin);
     begun.shape[1] = screens.left(steps.rightFirst[0], z, margin);
     ended.shape[2] = screens.right(z, steps.leftFirst[0], margin);
