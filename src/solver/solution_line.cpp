@@ -87,14 +87,26 @@ std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, doub
   return static_cast<std::size_t>(p - buffer);
 }
 
+// The line goes to the stream's buffer directly: what std::cout's write()
+// and flush() would do besides, each with a sentry of its own, is the check
+// of its state, which comes first here too, and of a tied stream, which
+// std::cout has none of. A buffer that takes less than the whole line or
+// fails to pass it on sets badbit, as write() and flush() do, so that the
+// dialogue sees the failure and nothing more is written.
 bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value) {
   if (!std::cout) {
     return false;
   }
   char line[SolutionLineCapacity];
-  const std::size_t length = formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value);
-  return static_cast<bool>(std::cout.write(line, static_cast<std::streamsize>(length)).flush());
+  const auto length =
+      static_cast<std::streamsize>(formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
+  std::streambuf* const buffer = std::cout.rdbuf();
+  if (buffer->sputn(line, length) != length || buffer->pubsync() == -1) {
+    std::cout.setstate(std::ios_base::badbit);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace card24
