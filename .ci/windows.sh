@@ -9,16 +9,16 @@
 # sets scratch, jobs and native (the native binary).
 
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
-cmake -S . -B "$scratch/windows-posix" -DCMAKE_SYSTEM_NAME=Windows \
+timeout 600 cmake -S . -B "$scratch/windows-posix" -DCMAKE_SYSTEM_NAME=Windows \
   -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_EXE_LINKER_FLAGS=-static \
   -DCARD24_WERROR=ON >/dev/null
-cmake -S . -B "$scratch/windows-win32" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+timeout 600 cmake -S . -B "$scratch/windows-win32" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCARD24_MINGW_THREADS=win32 -DCARD24_WERROR=ON >/dev/null
 for threads in posix win32; do
-  cmake --build "$scratch/windows-$threads" -j "$jobs" >/dev/null
+  timeout 900 cmake --build "$scratch/windows-$threads" -j "$jobs" >/dev/null
   # Static: the program needs no DLL but Windows' own. Relocatable (ASLR)
   # and with data that cannot run (NX), as the linker makes it by default.
-  x86_64-w64-mingw32-objdump -p "$scratch/windows-$threads/card24.exe" >"$scratch/windows.pe"
+  timeout 60 x86_64-w64-mingw32-objdump -p "$scratch/windows-$threads/card24.exe" >"$scratch/windows.pe"
   dlls=$(awk '/DLL Name:/ { print $3 }' "$scratch/windows.pe" | sort | tr '\n' ' ')
   [ "$dlls" = "ADVAPI32.dll KERNEL32.dll msvcrt.dll " ] || {
     echo "card24 CI: the $threads card24.exe needs other DLLs: $dlls" >&2
@@ -56,7 +56,7 @@ for threads in posix win32; do
   exe=$scratch/windows-$threads/card24.exe
   cross_check "windows-$threads" timeout 60 wine "$exe"
   echo "-- windows-$threads: random cards and CRLF input"
-  "$native" <"$scratch/random.in" >"$scratch/native.out" 2>&1 || true
+  timeout 60 "$native" <"$scratch/random.in" >"$scratch/native.out" 2>&1 || true
   timeout 60 wine "$exe" <"$scratch/random.in" >"$scratch/windows.out" 2>&1 || true
   cmp -s "$scratch/native.out" "$scratch/windows.out" || {
     echo "card24 CI: windows-$threads prints other bytes than the native build on random cards:" >&2
@@ -64,7 +64,7 @@ for threads in posix win32; do
     exit 1
   }
   for input in tests/sessions/*.in "$scratch/random.in"; do
-    "$native" <"$input" >"$scratch/native.out" 2>&1 || true
+    timeout 60 "$native" <"$input" >"$scratch/native.out" 2>&1 || true
     sed 's/$/\r/' "$input" | timeout 60 wine "$exe" >"$scratch/windows.out" 2>&1 || true
     cmp -s "$scratch/native.out" "$scratch/windows.out" || {
       echo "card24 CI: windows-$threads reads CRLF input of $input otherwise than LF:" >&2
@@ -84,7 +84,7 @@ zips=("$scratch"/windows-win32/card24-*-win64.zip)
 }
 folder=$(basename "${zips[0]}" .zip)
 mkdir "$scratch/zip"
-(cd "$scratch/zip" && cmake -E tar xf "${zips[0]}")
+(cd "$scratch/zip" && timeout 60 cmake -E tar xf "${zips[0]}")
 files=$(cd "$scratch/zip" && find . -type f | sort | tr '\n' ' ')
 want="./$folder/LICENSE.txt ./$folder/README.md ./$folder/card24.exe ./$folder/card24.txt "
 [ "$files" = "$want" ] || {
