@@ -63,6 +63,21 @@ expect "two cards, answers Y and N" $'3 3 8 8 0.001\nY\n8 3 8 3 0.001 N' 0 "$tit
 
 $card3388$card3388" ""
 
+# Line ends typed on Windows, and the byte that ends text-mode input there:
+# every byte reaches the program as it was sent, on every system.
+expect "two cards, CRLF line ends" $'3 3 8 8\r\n0.001\r\nY\r\n8 3 8 3 0.001\r\nN\r\n' 0 "$title
+
+$card3388$card3388" ""
+
+expect "a byte 0x1A (Ctrl-Z), then end of input" $'1 2 \x1a 4' 1 "$title
+
+$numbers
+$numbers
+
+" "card24: not a number: type the four numbers of the card again
+$ended
+"
+
 expect "no input at all" "" 1 "$title
 
 $numbers
@@ -87,7 +102,9 @@ $numbers
 $ended
 "
 
-# Output that cannot be written: a full device, a closed descriptor.
+# Output that cannot be written: a full device, a closed descriptor. A
+# Windows build under wine meets them as Windows' own errors (a full disk,
+# an invalid handle), so these apply to it too.
 for target in full closed; do
   err=$work/err.$target
   if [ "$target" = full ]; then
@@ -104,13 +121,20 @@ done
 # A reader that goes away ends the program by SIGPIPE, as it ends other
 # tools, with nothing on standard error; where whoever started this test
 # ignores SIGPIPE, the program inherits that and reports the failed write.
-# The output is far more than a pipe holds, so the program is still writing
-# when the reader leaves.
+# Windows has no SIGPIPE: there the failed write ends the program with
+# status 1 and a message that says the pipe was closed, never one that
+# names another cause. The output is far more than a pipe holds, so the
+# program is still writing when the reader leaves.
 many_cards=$(for _ in 1 2 3 4 5 6 7 8 9 10; do printf '24 1 1 0 0.001 y\n'; done; printf '1 1 1 1 0 n\n')
 printf '%s' "$many_cards" | run 2>"$work/err.pipe" | head -n 1 >/dev/null
 status=${PIPESTATUS[1]}
 ignored=$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status 2>/dev/null)
-if (((0x${ignored:-0} >> 12) & 1)); then  # bit 12: signal 13, SIGPIPE
+if ! posix_only "closed pipe: no SIGPIPE on Windows; its own ending is checked instead"; then
+  [ "$status" -eq 1 ] || fail "closed pipe, Windows: status $status, expected 1"
+  [ ! -s "$work/err.pipe" ] ||
+    [ "$(cat "$work/err.pipe")" = 'card24: cannot write standard output: Broken pipe' ] ||
+    fail "closed pipe, Windows: stderr '$(cat "$work/err.pipe")'"
+elif (((0x${ignored:-0} >> 12) & 1)); then  # bit 12: signal 13, SIGPIPE
   [ "$status" -eq 1 ] || fail "closed pipe, SIGPIPE ignored: status $status, expected 1"
   grep -qx 'card24: cannot write standard output: .*' "$work/err.pipe" ||
     fail "closed pipe, SIGPIPE ignored: stderr '$(cat "$work/err.pipe")'"
