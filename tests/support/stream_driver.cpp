@@ -61,15 +61,18 @@ bool writeAll(int fd, const std::string& text) {
 }
 
 // Starts command with fd as its descriptor target, closing fd and close in
-// the child.
+// the child. Where the driver was started without that descriptor (CI runs
+// with standard input closed), the pipe may already be it: fd is target.
 pid_t start(char** command, int fd, int target, int close) {
   const pid_t pid = ::fork();
   if (pid < 0) {
     giveUp("fork");
   }
   if (pid == 0) {
-    ::dup2(fd, target);
-    ::close(fd);
+    if (fd != target) {
+      ::dup2(fd, target);
+      ::close(fd);
+    }
     if (close >= 0) {
       ::close(close);
     }
