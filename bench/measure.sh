@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
-# Measures card24 end to end against a floor, and the search's instructions.
+# Measures card24 end to end against two floors, and the search's
+# instructions.
 #
 # Two workloads of 2000 random cards (values 1 to 13), standard output into a
 # file: margin 0.001, where writing the solution lines dominates, and margin
-# 0, where no line passes and the search shows. The floor, bench/floor.cpp,
-# drains the same input and writes the expected output, read from a file,
-# with one write per line, as card24 must. The two run in interleaved pairs,
-# in alternating order; the figure is the median of the pairs' ratios, which
-# a noisy, shared machine moves far less than a best-of figure.
-# Given a second card24 as BASELINE, each workload also gives the median
-# ratio of card24 to it, in pairs interleaved the same way.
+# 0, where no line passes and the search shows. Each floor drains the same
+# input and writes the expected output, read from a file, with one write per
+# line end, as card24 must: bench/floor.c in plain C, the least any program
+# can spend, and bench/floor.cpp in C++, which also pays the start-up of the
+# C++ runtime that card24 pays (its dynamic symbol lookup is about a
+# millisecond). Each round runs card24 and the floors (and BASELINE, a second
+# card24, if given) once each, in an order that rotates from round to round;
+# a figure is the median over the rounds of card24's time over the other's,
+# which a noisy, shared machine moves far less than a best-of figure.
 #
 # The search: callgrind instructions per trial, from the difference between
 # runs of 550 and 50 cards at margin 0 (so start-up drops out), divided by
 # 500 cards of 24 x 64 x 4 trials.
 #
-# Usage: bench/measure.sh [BUILD_DIR] [PAIRS] [BASELINE]   (build, 15 pairs)
+# Usage: bench/measure.sh [BUILD_DIR] [ROUNDS] [BASELINE]   (build, 15 rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-pairs=${2:-15}
+rounds=${2:-15}
 baseline=${3:-}
 card24=$build/card24
 [ -x "$card24" ] || { echo "measure.sh: no $card24; build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-${CXX:-c++} -std=c++17 -O2 -o "$work/floor" bench/floor.cpp
+${CC:-cc} -std=c99 -O2 -o "$work/floor-c" bench/floor.c
+${CXX:-c++} -std=c++17 -O2 -o "$work/floor-cpp" bench/floor.cpp
 
 # cards COUNT MARGIN SEED: COUNT random cards, each answered y but the last.
 cards() {
@@ -50,34 +54,43 @@ elapsed() {
   echo $((t1 - t0))
 }
 
-# median_ratio A_COMMAND -- B_COMMAND: the median over the pairs of A's time
-# over B's, the two alternating which runs first.
-median_ratio() {
-  local a=() b=() i ta tb
-  while [ "$1" != -- ]; do a+=("$1"); shift; done
-  shift
-  b=("$@")
-  for ((i = 0; i < pairs; i++)); do
-    if ((i % 2 == 0)); then
-      ta=$(elapsed "$work/out.a" "${a[@]}"); tb=$(elapsed "$work/out.b" "${b[@]}")
-    else
-      tb=$(elapsed "$work/out.b" "${b[@]}"); ta=$(elapsed "$work/out.a" "${a[@]}")
-    fi
-    cmp -s "$work/out.a" "$work/out.b" || { echo "measure.sh: outputs differ" >&2; exit 1; }
-    awk -v a="$ta" -v b="$tb" 'BEGIN { printf "%.4f\n", a / b }'
-  done | sort -n | awk '{ r[NR] = $1 } END {
-    printf "%.2f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
+# median COLUMN: the median of card24's time over that of the command in
+# COLUMN of $work/times (card24's is column 1).
+median() {
+  awk -v column="$1" '{ printf "%.4f\n", $1 / $column }' "$work/times" | sort -n |
+    awk '{ r[NR] = $1 } END {
+      printf "%.2f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
 }
 
 for margin in 0.001 0; do
   cards 2000 "$margin" 2024 >"$work/input"
   "$card24" <"$work/input" >"$work/expected"
   lines=$(grep -c ' = ' "$work/expected" || true)
-  echo "margin $margin, 2000 cards, $lines solution lines, median of $pairs pairs:"
-  echo "  card24 / floor: $(median_ratio "$card24" -- "$work/floor" "$work/expected")"
+  names=(card24 "C floor" "C++ floor")
+  commands=("$card24" "$work/floor-c $work/expected" "$work/floor-cpp $work/expected")
   if [ -n "$baseline" ]; then
-    echo "  card24 / $baseline: $(median_ratio "$card24" -- "$baseline")"
+    names+=("$baseline")
+    commands+=("$baseline")
   fi
+  count=${#commands[@]}
+  : >"$work/times"
+  for ((round = 0; round < rounds; round++)); do
+    times=()
+    for ((step = 0; step < count; step++)); do
+      i=$(((round + step) % count))
+      # shellcheck disable=SC2086 # a floor's command carries its argument
+      times[i]=$(elapsed "$work/out.$i" ${commands[i]})
+      cmp -s "$work/expected" "$work/out.$i" || {
+        echo "measure.sh: ${names[i]} wrote other output than card24" >&2
+        exit 1
+      }
+    done
+    echo "${times[*]}" >>"$work/times"
+  done
+  echo "margin $margin, 2000 cards, $lines solution lines, median of $rounds rounds:"
+  for ((i = 1; i < count; i++)); do
+    echo "  card24 / ${names[i]}: $(median $((i + 1)))"
+  done
 done
 
 if command -v valgrind >/dev/null; then

@@ -1,5 +1,6 @@
 // Microbenchmarks of the search, its screens and the writing of a solution
 // line.
+#include "solver/operators.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"
@@ -46,10 +47,11 @@ void BM_SearchCardWithLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchCardWithLines);
 
-// One screen: 64 trials, four last steps over 16 partial values. Margin 0
-// flags nothing; the wide margin flags every screen, so that each value is
-// also tested exactly.
+// One screen: 64 trials, four last steps over 16 partial values, in the
+// build that the search chooses. Margin 0 flags nothing; the wide margin
+// flags every screen, so that each value is also tested exactly.
 void BM_Screen(benchmark::State& state, double margin) {
+  const Screens& screens = chosenScreens();
   double partial[PartialCount];
   for (int i = 0; i < PartialCount; ++i) {
     partial[i] = 1.5 * i - 7;
@@ -57,8 +59,8 @@ void BM_Screen(benchmark::State& state, double margin) {
   double other = 3;
   for (auto _ : state) {
     benchmark::DoNotOptimize(other);
-    benchmark::DoNotOptimize(screenPartialLeft(partial, other, margin));
-    benchmark::DoNotOptimize(screenPartialRight(other, partial, margin));
+    benchmark::DoNotOptimize(screens.left(partial, other, margin));
+    benchmark::DoNotOptimize(screens.right(other, partial, margin));
   }
   state.counters["trials"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 2 * OperatorCount * PartialCount,

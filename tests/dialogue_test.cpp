@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -29,12 +31,13 @@ struct Session {
 
 // Runs the dialogue with the given buffers as standard input and output;
 // gives its status and leaves in err what it wrote to standard error.
-int runDialogueOn(std::streambuf& input, std::streambuf& output, std::string& err) {
+int runDialogueOn(std::streambuf& input, std::streambuf& output, std::string& err,
+                  StreamErrors streamErrors = {}) {
   std::stringbuf errors;
   int status = 0;
   {
     const RedirectedStreams redirect(&input, &output, &errors);
-    status = runDialogue();
+    status = runDialogue(streamErrors);
   }
   err = errors.str();
   return status;
@@ -295,6 +298,70 @@ TEST(Dialogue, EveryCutOfTheOutputStopsTheRun) {
       }
     }
   }
+}
+
+// A read that fails, at a boundary or inside a number, ends the run as the
+// end of input does, at the prompt it was waiting at, but names the failure:
+// the error that the buffer kept, or no reason where it kept none.
+TEST(Dialogue, FailedReadEndsTheRunWithItsReason) {
+  using Failure = FailingInput::Failure;
+  struct Case {
+    const char* input;
+    Failure failure;
+    int error;
+    std::string out;
+    std::string err;
+  };
+  const std::string cannotRead = "card24: cannot read standard input: ";
+  const std::string atMargin = Title + NumbersPrompt + MarginPrompt + "\n";
+  const std::string atQuestion =
+      Title + NumbersPrompt + MarginPrompt + "\n\n0 solutions were found.\n\n" + Question + "\n";
+  const Case cases[] = {
+      {"", Failure::KeepError, EISDIR, Title + NumbersPrompt + "\n",
+       cannotRead + std::strerror(EISDIR) + "\n"},
+      // The 4 may have been cut short: the card is not taken.
+      {"1 2 3 4", Failure::KeepError, EIO, Title + NumbersPrompt + "\n",
+       cannotRead + std::strerror(EIO) + "\n"},
+      {"1 2 3 4 ", Failure::KeepError, EIO, atMargin, cannotRead + std::strerror(EIO) + "\n"},
+      {"1 2 3 4 0.0", Failure::KeepError, ECONNRESET, atMargin,
+       cannotRead + std::strerror(ECONNRESET) + "\n"},
+      {"1 1 1 11 0 ", Failure::KeepError, EIO, atQuestion, cannotRead + std::strerror(EIO) + "\n"},
+      {"1 2 3", Failure::Throw, 0, Title + NumbersPrompt + "\n", cannotRead + "read error\n"},
+      {"1 2 3 4 1e-", Failure::Throw, 0, atMargin, cannotRead + "read error\n"},
+      {"1 1 1 11 0\n", Failure::Throw, 0, atQuestion, cannotRead + "read error\n"},
+  };
+  for (const Case& c : cases) {
+    FailingInput in(c.input, c.failure, c.error);
+    LimitedOutput out(SessionOutputLimit);
+    std::string err;
+    const int status = runDialogueOn(in, out, err, {&in.error(), &out.error()});
+    EXPECT_EQ(status, 1) << c.input;
+    EXPECT_EQ(out.text(), c.out) << c.input;
+    EXPECT_EQ(err, c.err) << c.input;
+  }
+}
+
+// The message of a failed write names the error that the output buffer kept,
+// whatever set errno since: here strtod's ERANGE for a margin too small for a
+// double, read after the margin prompt could not be written whole.
+TEST(Dialogue, WriteErrorIsTheBuffersNotTheLatestErrno) {
+  const std::string input = "3 3 8 8 1e-400 n";
+  const size_t marginPromptEnd = (Title + NumbersPrompt + MarginPrompt).size();
+  for (const size_t limit : {marginPromptEnd - 1, marginPromptEnd, marginPromptEnd + 1}) {
+    std::stringbuf in(input);
+    LimitedOutput out(limit);
+    std::string err;
+    EXPECT_EQ(runDialogueOn(in, out, err, {nullptr, &out.error()}), 1);
+    EXPECT_EQ(err,
+              std::string("card24: cannot write standard output: ") + std::strerror(ENOSPC) + "\n")
+        << "output cut after " << limit;
+  }
+  // A buffer that keeps no error gives a failure without a reason.
+  std::stringbuf in(input);
+  LimitedOutput out(marginPromptEnd);
+  std::string err;
+  EXPECT_EQ(runDialogueOn(in, out, err), 1);
+  EXPECT_EQ(err, "card24: cannot write standard output: write error\n");
 }
 
 TEST(Dialogue, ThousandsOfCardsUseNoMoreMemoryThanOne) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -303,6 +304,41 @@ TEST(ReadAnswer, TakesOneCharacterLowered) {
     EXPECT_EQ(answer, want);
   }
   EXPECT_EQ(readAnswer(in, answer), ReadResult::Ended);
+}
+
+// A stream buffer that throws, wherever in the item: the exception stays in
+// the reader, the stream goes bad, and the read gives Failed. One that fails
+// by giving eof looks like the end of the input.
+TEST(ReadNumber, BufferThatFailsInsideAnItem) {
+  using Failure = FailingInput::Failure;
+  struct Case {
+    const char* text;
+    Failure failure;
+    ReadResult number;
+    ReadResult answer;
+  };
+  const Case cases[] = {
+      {"", Failure::Throw, ReadResult::Failed, ReadResult::Failed},        // at the start
+      {"  \n", Failure::Throw, ReadResult::Failed, ReadResult::Failed},    // in the white space
+      {"-", Failure::Throw, ReadResult::Failed, ReadResult::Read},         // after the sign
+      {"12.5e", Failure::Throw, ReadResult::Failed, ReadResult::Read},     // after the e
+      {"12.5e-3", Failure::Throw, ReadResult::Failed, ReadResult::Read},   // in the digits
+      {"x", Failure::Throw, ReadResult::NotNumber, ReadResult::Read},      // in the discarded line
+      {"12.5e", Failure::KeepError, ReadResult::Ended, ReadResult::Read},  // an eof, cut short
+      {"12.5", Failure::KeepError, ReadResult::Read, ReadResult::Read},    // an eof after a number
+  };
+  for (const Case& c : cases) {
+    FailingInput numberInput(c.text, c.failure, EIO);
+    std::istream numberStream(&numberInput);
+    double value = 0.0;
+    EXPECT_EQ(readNumber(numberStream, value), c.number) << c.text;
+    EXPECT_EQ(numberStream.bad(), c.failure == Failure::Throw) << c.text;
+
+    FailingInput answerInput(c.text, c.failure, EIO);
+    std::istream answerStream(&answerInput);
+    char answer = 0;
+    EXPECT_EQ(readAnswer(answerStream, answer), c.answer) << c.text;
+  }
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace card24 {
 namespace {
@@ -64,32 +67,64 @@ TEST_F(OutputBufferOnAPipe, MoreThanTheBufferHoldsArrivesWholeAndInOrder) {
   EXPECT_EQ(drain(readEnd()), text);
 }
 
-// A failed write fails the flush with errno set, and the stream stays bad.
-TEST(OutputBuffer, AFailedWriteFailsTheStreamAndKeepsErrno) {
+// A failed write fails the flush and keeps its error, and the stream stays
+// bad: nothing is written after it, not even once the descriptor would take
+// it.
+TEST(OutputBuffer, AFailedWriteFailsTheStreamAndKeepsItsError) {
   struct Case {
     const char* what;
     int fd;
     int error;
   };
   const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0) << "/dev/full";
   const Case cases[] = {
       {"closed descriptor", 1000, EBADF},
       {"/dev/full", full, ENOSPC},
   };
   for (const Case& c : cases) {
-    if (c.fd < 0) {
-      continue;  // no /dev/full here
-    }
     OutputBuffer buffer(c.fd);
     std::ostream out(&buffer);
-    errno = 0;
+    EXPECT_EQ(buffer.error(), 0) << c.what;
     out << "8 / (3 - (8 / 3)) = 24\n" << std::flush;
     EXPECT_TRUE(out.bad()) << c.what;
-    EXPECT_EQ(errno, c.error) << c.what;
+    EXPECT_EQ(buffer.error(), c.error) << c.what;
+    out.clear();
+    EXPECT_FALSE(out << "more" << std::flush) << c.what;
+    EXPECT_EQ(buffer.error(), c.error) << c.what;
   }
-  if (full >= 0) {
-    ::close(full);
+  ::close(full);
+}
+
+// A descriptor made non-blocking by someone else, with a pipe that is full:
+// the buffer waits until the reader takes some, and loses nothing.
+TEST_F(OutputBufferOnAPipe, WaitsWhileANonBlockingPipeIsFull) {
+  ASSERT_EQ(::fcntl(writeEnd(), F_SETFL, O_NONBLOCK), 0);
+  std::string text;
+  for (int i = 0; text.size() < (1 << 20); ++i) {
+    text += std::to_string(i) + " = 24\n";
   }
+  std::string received;
+  std::atomic<bool> written{false};
+  std::thread reader([&] {
+    // Slower than the writer: the pipe fills again and again. Once the
+    // writer is done, what is left in the pipe is the rest.
+    while (received.size() < text.size() && !written) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      received += drain(readEnd());
+    }
+    received += drain(readEnd());
+  });
+  OutputBuffer buffer(writeEnd());
+  std::ostream out(&buffer);
+  for (size_t at = 0; at < text.size() && out; at += 1000) {
+    out << text.substr(at, 1000) << std::flush;
+  }
+  written = true;
+  EXPECT_TRUE(out.good());
+  EXPECT_EQ(buffer.error(), 0);
+  reader.join();
+  EXPECT_EQ(received, text);
 }
 
 }  // namespace

@@ -63,6 +63,21 @@ expect "two cards, answers Y and N" $'3 3 8 8 0.001\nY\n8 3 8 3 0.001 N' 0 "$tit
 
 $card3388$card3388" ""
 
+# Line ends typed on Windows, and the byte that ends text-mode input there:
+# every byte reaches the program as it was sent, on every system.
+expect "two cards, CRLF line ends" $'3 3 8 8\r\n0.001\r\nY\r\n8 3 8 3 0.001\r\nN\r\n' 0 "$title
+
+$card3388$card3388" ""
+
+expect "a byte 0x1A (Ctrl-Z), then end of input" $'1 2 \x1a 4' 1 "$title
+
+$numbers
+$numbers
+
+" "card24: not a number: type the four numbers of the card again
+$ended
+"
+
 expect "no input at all" "" 1 "$title
 
 $numbers
@@ -87,7 +102,9 @@ $numbers
 $ended
 "
 
-# Output that cannot be written: a full device, a closed descriptor.
+# Output that cannot be written: a full device, a closed descriptor. A
+# Windows build under wine meets them as Windows' own errors (a full disk,
+# an invalid handle), so these apply to it too.
 for target in full closed; do
   err=$work/err.$target
   if [ "$target" = full ]; then
@@ -104,13 +121,20 @@ done
 # A reader that goes away ends the program by SIGPIPE, as it ends other
 # tools, with nothing on standard error; where whoever started this test
 # ignores SIGPIPE, the program inherits that and reports the failed write.
-# The output is far more than a pipe holds, so the program is still writing
-# when the reader leaves.
+# Windows has no SIGPIPE: there the failed write ends the program with
+# status 1 and a message that says the pipe was closed, never one that
+# names another cause. The output is far more than a pipe holds, so the
+# program is still writing when the reader leaves.
 many_cards=$(for _ in 1 2 3 4 5 6 7 8 9 10; do printf '24 1 1 0 0.001 y\n'; done; printf '1 1 1 1 0 n\n')
 printf '%s' "$many_cards" | run 2>"$work/err.pipe" | head -n 1 >/dev/null
 status=${PIPESTATUS[1]}
 ignored=$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status 2>/dev/null)
-if (((0x${ignored:-0} >> 12) & 1)); then  # bit 12: signal 13, SIGPIPE
+if ! posix_only "closed pipe: no SIGPIPE on Windows; its own ending is checked instead"; then
+  [ "$status" -eq 1 ] || fail "closed pipe, Windows: status $status, expected 1"
+  [ ! -s "$work/err.pipe" ] ||
+    [ "$(cat "$work/err.pipe")" = 'card24: cannot write standard output: Broken pipe' ] ||
+    fail "closed pipe, Windows: stderr '$(cat "$work/err.pipe")'"
+elif (((0x${ignored:-0} >> 12) & 1)); then  # bit 12: signal 13, SIGPIPE
   [ "$status" -eq 1 ] || fail "closed pipe, SIGPIPE ignored: status $status, expected 1"
   grep -qx 'card24: cannot write standard output: .*' "$work/err.pipe" ||
     fail "closed pipe, SIGPIPE ignored: stderr '$(cat "$work/err.pipe")'"
@@ -140,5 +164,50 @@ exec {to}>&-
 wait "$DIALOGUE_PID"
 status=$?
 [ "$status" -eq 0 ] || fail "interactive session: status $status"
+
+# Standard streams that a shell cannot make, set up by the stream driver
+# that the build makes for this test (CARD24_STREAM_DRIVER).
+if posix_only "non-blocking pipes, a reset connection and a directory as standard input"; then
+  driver=${CARD24_STREAM_DRIVER:-}
+  if [ ! -x "$driver" ]; then
+    fail "no stream driver: set CARD24_STREAM_DRIVER to the build's tests/card24_stream_driver"
+  else
+    # A non-blocking pipe that runs dry inside numbers, again and again: the
+    # program waits for the rest, and the session comes out whole.
+    run_limited "$driver" stdin-nonblocking '3 3 8' ' 8 0.0' $'01\n' 'n' $'\n' -- "${card24[@]}" \
+      >"$work/nonblocking.out" 2>"$work/nonblocking.err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "non-blocking standard input: status $status"
+    printf '%s' "$title
+
+$card3388" | cmp -s - "$work/nonblocking.out" || fail "non-blocking standard input: output differs"
+    [ ! -s "$work/nonblocking.err" ] ||
+      fail "non-blocking standard input: stderr '$(cat "$work/nonblocking.err")'"
+
+    # A non-blocking pipe as standard output, read far slower than written:
+    # all of it arrives.
+    printf '%s' "$many_cards" | run >"$work/blocking.out"
+    printf '%s' "$many_cards" | run_limited "$driver" stdout-nonblocking -- "${card24[@]}" \
+      >"$work/slow.out" 2>"$work/slow.err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "non-blocking standard output: status $status"
+    cmp -s "$work/blocking.out" "$work/slow.out" ||
+      fail "non-blocking standard output: $(wc -c <"$work/slow.out") bytes of $(wc -c <"$work/blocking.out")"
+    [ ! -s "$work/slow.err" ] || fail "non-blocking standard output: stderr '$(cat "$work/slow.err")'"
+
+    # A connection reset inside a number, and a directory, cannot be read:
+    # the message says so, with the system's reason.
+    run_limited "$driver" stdin-reset '1 2 3 4 0.0' -- "${card24[@]}" >/dev/null 2>"$work/reset.err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "reset connection: status $status, expected 1"
+    grep -qx 'card24: cannot read standard input: .*' "$work/reset.err" &&
+      [ "$(wc -l <"$work/reset.err")" -eq 1 ] || fail "reset connection: stderr '$(cat "$work/reset.err")'"
+    run <"$work" >/dev/null 2>"$work/directory.err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "directory as standard input: status $status, expected 1"
+    grep -qx 'card24: cannot read standard input: .*' "$work/directory.err" ||
+      fail "directory as standard input: stderr '$(cat "$work/directory.err")'"
+  fi
+fi
 
 finish "all program tests"

@@ -1,5 +1,6 @@
 #include "solver/search.h"
 
+#include "solver/operators.h"
 #include "support/captured_output.h"
 #include "support/redirected_streams.h"
 #include "support/test_streams.h"

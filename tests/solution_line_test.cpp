@@ -1,9 +1,12 @@
 #include "solver/solution_line.h"
 
-#include "solver/search.h"
+#include "solver/operators.h"
+#include "support/redirected_streams.h"
+#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,47 @@ TEST(SolutionLine, LongestNumbersAreWrittenWhole) {
   for (int shape = 1; shape <= 4; ++shape) {
     EXPECT_EQ(formatted(shape, longest, longest, longest, longest, Divide, Divide, Divide, longest),
               lines[shape - 1]);
+  }
+}
+
+// Takes what fits, as LimitedOutput does, and fails every flush, as a device
+// that refuses the write does.
+class RefusingOutput : public LimitedOutput {
+ public:
+  using LimitedOutput::LimitedOutput;
+
+ protected:
+  int sync() override { return -1; }
+};
+
+// printSolution() writes to the stream's buffer itself. Where the buffer
+// takes less than the whole line, or fails the flush, the stream must still
+// go bad, as the stream's own write and flush would leave it, so that
+// nothing more is written and the dialogue sees the failure.
+TEST(PrintSolution, ALineNotWrittenWholeLeavesTheStreamBad) {
+  const std::string line = "((1 + 2) + 3) * 4 = 24\n";
+  LimitedOutput roomy(1000);
+  LimitedOutput full(line.size() + 5);
+  RefusingOutput refusing(1000);
+  struct Case {
+    LimitedOutput* buffer;
+    std::vector<bool> written;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {&roomy, {true, true, true}, line + line + line},
+      {&full, {true, false, false}, line + "((1 +"},
+      {&refusing, {false, false, false}, line},
+  };
+  for (const Case& c : cases) {
+    const RedirectedStreams redirect(nullptr, c.buffer, nullptr);
+    std::vector<bool> written;
+    for (int i = 0; i < 3; ++i) {
+      written.push_back(printSolution(1, 1, 2, 3, 4, Add, Add, Multiply, 24));
+    }
+    EXPECT_EQ(written, c.written) << c.kept;
+    EXPECT_EQ(std::cout.bad(), !c.written.back()) << c.kept;
+    EXPECT_EQ(c.buffer->text(), c.kept);
   }
 }
 

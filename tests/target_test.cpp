@@ -1,5 +1,6 @@
 #include "solver/target.h"
 
+#include "platform/cpu.h"
 #include "solver/operators.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,27 @@ TEST(HitsTarget, BoundsAreStrict) {
   }
 }
 
-// The screens must say exactly what hitsTarget() says of each value, also
-// where their quick test is fooled or could miss: NaNs of either sign, values
-// at and next to a bound, infinities, and margins below the spacing of the
-// doubles at 24, subnormal, beyond half the largest double, infinite or NaN.
+// The builds of the screens that this processor runs: the baseline one, and
+// the AVX2 one where it has AVX2.
+std::vector<const Screens*> runnableScreens() {
+  std::vector<const Screens*> screens = {&BaselineScreens};
+  if (processorHasAvx2() && avx2Screens() != nullptr) {
+    screens.push_back(avx2Screens());
+  }
+  return screens;
+}
+
+TEST(Screen, TheChoiceIsOneOfTheBuilds) {
+  const std::vector<const Screens*> screens = runnableScreens();
+  EXPECT_EQ(&chosenScreens(), screens.back());
+  EXPECT_EQ(avx2Screens() != nullptr, CARD24_AVX2_FUNCTIONS == 1);
+}
+
+// Every build of the screens must say exactly what hitsTarget() says of each
+// value, also where their quick test is fooled or could miss: NaNs of either
+// sign, values at and next to a bound, infinities, and margins below the
+// spacing of the doubles at 24, subnormal, beyond half the largest double,
+// infinite or NaN.
 TEST(Screen, AgreesWithTheTargetTestValueByValue) {
   const double edges[] = {24,
                           23.5,
@@ -77,30 +95,35 @@ TEST(Screen, AgreesWithTheTargetTestValueByValue) {
                             1.9e-15,  1e-300, 4.9e-324, 1e308, 1.7976931348623157e308,
                             Infinity, NaN};
   double partial[PartialCount];
-  for (double margin : margins) {
-    for (double other : operands) {
-      // Every edge value stands at some place of some partial array.
-      for (size_t start = 0; start < operands.size(); start += PartialCount / 2) {
-        for (int i = 0; i < PartialCount; ++i) {
-          partial[i] = operands[(start + static_cast<size_t>(i)) % operands.size()];
-        }
-        std::uint64_t wantLeft = 0;
-        std::uint64_t wantRight = 0;
-        for (int code = 0; code < OperatorCount; ++code) {
+  for (const Screens* screens : runnableScreens()) {
+    for (double margin : margins) {
+      for (double other : operands) {
+        // Every edge value stands at some place of some partial array.
+        for (size_t start = 0; start < operands.size(); start += PartialCount / 2) {
           for (int i = 0; i < PartialCount; ++i) {
-            const std::uint64_t bit = std::uint64_t{1} << (code * PartialCount + i);
-            if (hitsTarget(applyOperator(partial[i], code, other), margin)) {
-              wantLeft |= bit;
-            }
-            if (hitsTarget(applyOperator(other, code, partial[i]), margin)) {
-              wantRight |= bit;
+            partial[i] = operands[(start + static_cast<size_t>(i)) % operands.size()];
+          }
+          std::uint64_t wantLeft = 0;
+          std::uint64_t wantRight = 0;
+          for (int code = 0; code < OperatorCount; ++code) {
+            for (int i = 0; i < PartialCount; ++i) {
+              const std::uint64_t bit = std::uint64_t{1} << (code * PartialCount + i);
+              if (hitsTarget(applyOperator(partial[i], code, other), margin)) {
+                wantLeft |= bit;
+              }
+              if (hitsTarget(applyOperator(other, code, partial[i]), margin)) {
+                wantRight |= bit;
+              }
             }
           }
+          const bool avx2 = screens != &BaselineScreens;
+          EXPECT_EQ(screens->left(partial, other, margin), wantLeft)
+              << "partial[0] " << partial[0] << " o " << other << ", margin " << margin
+              << (avx2 ? ", AVX2" : "");
+          EXPECT_EQ(screens->right(other, partial, margin), wantRight)
+              << other << " o partial[0] " << partial[0] << ", margin " << margin
+              << (avx2 ? ", AVX2" : "");
         }
-        EXPECT_EQ(screenPartialLeft(partial, other, margin), wantLeft)
-            << "partial[0] " << partial[0] << " o " << other << ", margin " << margin;
-        EXPECT_EQ(screenPartialRight(other, partial, margin), wantRight)
-            << other << " o partial[0] " << partial[0] << ", margin " << margin;
       }
     }
   }

@@ -58,7 +58,8 @@ int stop(Step step, StreamErrors errors) {
 
 // Writes the prompt and reads count numbers, as often as the text typed is
 // not a number.
-Step askNumbers(const char* prompt, double* const values[], int count, const char* again) {
+Step askNumbers(const char* prompt, double* const values[], int count, const char* again,
+                const int* inputError) {
   for (;;) {
     std::cout << prompt;
     if (!flushOutput()) {
@@ -67,6 +68,11 @@ Step askNumbers(const char* prompt, double* const values[], int count, const cha
     ReadResult result = ReadResult::Read;
     for (int i = 0; i < count && result == ReadResult::Read; ++i) {
       result = readNumber(std::cin, *values[i]);
+    }
+    // A read that failed right after the last character of a number may
+    // have cut it short: what the number would have been is not known.
+    if (result == ReadResult::Read && errorOf(inputError) != 0) {
+      return Step::InputFailed;
     }
     switch (result) {
       case ReadResult::Read:
@@ -115,10 +121,10 @@ int runDialogue(StreamErrors errors) {
   endLine();
   for (;;) {
     int solutionCount = 0;
-    Step step =
-        askNumbers(NumbersPrompt, cardNumbers, 4, "type the four numbers of the card again");
+    Step step = askNumbers(NumbersPrompt, cardNumbers, 4, "type the four numbers of the card again",
+                           errors.input);
     if (step == Step::Done) {
-      step = askNumbers(MarginPrompt, marginNumber, 1, "type the margin again");
+      step = askNumbers(MarginPrompt, marginNumber, 1, "type the margin again", errors.input);
     }
     if (step != Step::Done) {
       return stop(step, errors);

@@ -15,7 +15,8 @@
 //   dialogue before it waits for input or searches another card.
 // - The messages of a failed read or write name the error that the buffer
 //   under that stream kept, as errors tells where to find it; the dialogue
-//   never looks at the global errno.
+//   never looks at the global errno. A number that a failed read may have
+//   cut short is not taken.
 #ifndef CARD24_DIALOGUE_DIALOGUE_H_
 #define CARD24_DIALOGUE_DIALOGUE_H_
 

@@ -97,9 +97,7 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
 
 // Takes the characters of one number, as the formatted extraction does: a
 // sign only in front, one decimal point before any exponent, an e only after
-// a digit, a sign only right after the e. It reads the stream buffer
-// directly, so an exception from it comes through here, unlike the
-// extractions, which catch it.
+// a digit, a sign only right after the e.
 ReadResult scanCharacters(std::streambuf& input, std::istream& in, double& value) {
   Mantissa mantissa;
   bool afterPoint = false;
@@ -147,14 +145,21 @@ ReadResult scanCharacters(std::streambuf& input, std::istream& in, double& value
 }
 
 ReadResult scanNumber(std::istream& in, double& value) {
-  // The sentry flushes the tied stream and skips white space; it turns an
-  // exception of the buffer into badbit itself.
-  const std::istream::sentry ready(in);
+  const std::istream::sentry ready(in);  // flushes the tied stream, skips white space
   if (!ready) {
     return in.bad() ? ReadResult::Failed : ReadResult::Ended;
   }
+  return scanCharacters(*in.rdbuf(), in, value);
+}
+
+// Gives read's result, or Failed with badbit set where the stream buffer
+// throws. The extractions catch such an exception themselves once their
+// sentry is made, but the sentry's skipping of white space lets it through in
+// libc++, and the scanner's own reads of the buffer on every library.
+template <typename Read>
+ReadResult withoutExceptions(std::istream& in, Read read) {
   try {
-    return scanCharacters(*in.rdbuf(), in, value);
+    return read();
   } catch (...) {
     // The program's streams throw on no state, so this cannot throw again.
     in.setstate(std::ios_base::badbit);
@@ -165,22 +170,26 @@ ReadResult scanNumber(std::istream& in, double& value) {
 }  // namespace
 
 ReadResult readNumber(std::istream& in, double& value) {
-  const ReadResult result = scanNumber(in, value);
-  if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
-    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
-  return result;
+  return withoutExceptions(in, [&] {
+    const ReadResult result = scanNumber(in, value);
+    if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+      in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return result;
+  });
 }
 
 ReadResult readAnswer(std::istream& in, char& answer) {
-  char typed = 0;
-  if (!(in >> typed)) {
-    return in.bad() ? ReadResult::Failed : ReadResult::Ended;
-  }
-  // tolower() takes an unsigned char value; a plain char above 127 is
-  // negative here and would be outside its domain.
-  answer = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
-  return ReadResult::Read;
+  return withoutExceptions(in, [&] {
+    char typed = 0;
+    if (!(in >> typed)) {
+      return in.bad() ? ReadResult::Failed : ReadResult::Ended;
+    }
+    // tolower() takes an unsigned char value; a plain char above 127 is
+    // negative here and would be outside its domain.
+    answer = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
+    return ReadResult::Read;
+  });
 }
 
 }  // namespace card24

@@ -33,11 +33,13 @@ int systemWrite(int fd, const char* data, std::size_t size) {
 }
 
 // Windows has no SIGPIPE: a write to a pipe whose reader has closed it fails
-// with the system error ERROR_NO_DATA (232), or ERROR_BROKEN_PIPE (109),
-// which the C runtime turns into EINVAL. Only the system error tells a gone
-// reader from a real invalid argument.
+// with the system error ERROR_BROKEN_PIPE (109), ERROR_NO_DATA (232) or,
+// under wine, ERROR_PIPE_NOT_CONNECTED (233), all of which the C runtime
+// turns into EINVAL. Only the system error, which it keeps in _doserrno,
+// tells a gone reader from a real invalid argument.
 int writeError(int error) {
-  return _doserrno == 232 || _doserrno == 109 ? EPIPE : error;
+  const unsigned long systemError = _doserrno;
+  return systemError == 109 || systemError == 232 || systemError == 233 ? EPIPE : error;
 }
 
 // Windows' C runtime does not report EAGAIN for the standard descriptors, so

@@ -3,19 +3,6 @@
 namespace card24 {
 namespace {
 
-// Row k names the sorted positions that go to first, second, third and fourth.
-// The rows follow from k itself: k / 6 picks the first value, k % 3 picks the
-// second among the three left (0 the smallest of them), and k % 2 orders the
-// last two (ascending when k is even). Taking k % 3 and k % 2 of k rather than
-// of its place in the block of six is what makes row 1 read 0 2 3 1; the order
-// of the printed solutions depends on it.
-constexpr int ArrangementTable[ArrangementCount][4] = {
-    {0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 3, 2, 1},
-    {1, 0, 2, 3}, {1, 2, 3, 0}, {1, 3, 0, 2}, {1, 0, 3, 2}, {1, 2, 0, 3}, {1, 3, 2, 0},
-    {2, 0, 1, 3}, {2, 1, 3, 0}, {2, 3, 0, 1}, {2, 0, 3, 1}, {2, 1, 0, 3}, {2, 3, 1, 0},
-    {3, 0, 1, 2}, {3, 1, 2, 0}, {3, 2, 0, 1}, {3, 0, 2, 1}, {3, 1, 0, 2}, {3, 2, 1, 0},
-};
-
 void orderPair(double& left, double& right) {
   if (left > right) {
     const double greater = left;

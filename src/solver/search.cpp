@@ -2,13 +2,19 @@
 
 #include "platform/bits.h"
 #include "solver/arrangement.h"
+#include "solver/operators.h"
 #include "solver/solution_line.h"
+#include "solver/target.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 
 namespace card24 {
+namespace {
 
+// The value of shape 1 to 4 for the numbers a to d and the operators o1 to o3
+// in reading order, each step rounded to double.
 double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
   switch (shape) {
     case 1:  // ((a o1 b) o2 c) o3 d
@@ -23,12 +29,6 @@ double evaluateShape(int shape, double a, double b, double c, double d, int o1, 
   return 0.0;
 }
 
-void printOperator(int code) {
-  std::cout << operatorSymbol(code);
-}
-
-namespace {
-
 void tryShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
               double margin, int& solutionCount) {
   const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
@@ -38,6 +38,10 @@ void tryShape(int shape, double a, double b, double c, double d, int o1, int o2,
 }
 
 }  // namespace
+
+void printOperator(int code) {
+  std::cout << operatorSymbol(code);
+}
 
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
                int& solutionCount) {
@@ -65,8 +69,21 @@ namespace {
 // then o3, then the shape.
 constexpr int TrialCount = OperatorCount * OperatorCount * OperatorCount * ShapeCount;
 
+struct Trial {
+  int o1;
+  int o2;
+  int o3;
+  int shape;
+};
+
 int trialNumber(int o1, int o2, int o3, int shape) {
   return ((o1 * OperatorCount + o2) * OperatorCount + o3) * ShapeCount + (shape - 1);
+}
+
+Trial trialOf(int number) {
+  return {number / (ShapeCount * OperatorCount * OperatorCount),
+          number / (ShapeCount * OperatorCount) % OperatorCount,
+          number / ShapeCount % OperatorCount, number % ShapeCount + 1};
 }
 
 // The trials of one arrangement that hit the target, one bit each, by trial
@@ -80,56 +97,26 @@ void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
   hits.word[trial / 64] |= std::uint64_t{1} << (trial % 64);
 }
 
-// Screens the 256 trials of the numbers a, b, c, d in their current order.
-Hits screenArrangement(double a, double b, double c, double d, double margin) {
-  // The first steps, for each operator x.
-  double ab[OperatorCount];  // a x b
-  double bc[OperatorCount];  // b x c
-  double cd[OperatorCount];  // c x d
-  applyEach(a, b, ab);
-  applyEach(b, c, bc);
-  applyEach(c, d, cd);
-  // The first two steps of each shape, for each pair of its first two
-  // operators in reading order, x and y, at [x][y].
-  double shape1[OperatorCount][OperatorCount];  // (a x b) y c
-  double shape2[OperatorCount][OperatorCount];  // a x (b y c)
-  double shape3[OperatorCount][OperatorCount];  // (b x c) y d
-  double shape4[OperatorCount][OperatorCount];  // b x (c y d)
-  for (int x = 0; x < OperatorCount; ++x) {
-    applyEach(ab[x], c, shape1[x]);
-    applyEach(bc[x], d, shape3[x]);
-    // a o (b x c) and b o (c x d) for each o, which goes first: at [o][x].
-    double steps[OperatorCount];
-    applyEach(a, bc[x], steps);
-    for (int y = 0; y < OperatorCount; ++y) {
-      shape2[y][x] = steps[y];
-    }
-    applyEach(b, cd[x], steps);
-    for (int y = 0; y < OperatorCount; ++y) {
-      shape4[y][x] = steps[y];
-    }
-  }
-  // The last step of shapes 1 and 2 is t2 o3 d, with t2 at [o1][o2]; that of
-  // shapes 3 and 4 is a o1 t2, with t2 at [o2][o3].
-  const std::uint64_t endingInO3[] = {
-      screenPartialLeft(shape1[0], d, margin),
-      screenPartialLeft(shape2[0], d, margin),
-  };
-  const std::uint64_t endingInO1[] = {
-      screenPartialRight(a, shape3[0], margin),
-      screenPartialRight(a, shape4[0], margin),
-  };
-  // Bit code * 16 + i of a screen's mask stands for operator code applied
-  // last, to partial value i.
+// What the screens found for one arrangement: for each shape, the mask of a
+// screen of its last step (see target.h). The last step of shapes 1 and 2
+// is t2 o3 d, with t2 at [o1][o2] of the screen's partial values; that of
+// shapes 3 and 4 is a o1 t2, with t2 at [o2][o3].
+struct ScreenMasks {
+  std::uint64_t shape[ShapeCount];
+};
+
+Hits hitsOf(const ScreenMasks& masks) {
+  // Bit code * 16 + i of a mask stands for operator code applied last, to
+  // partial value i.
   Hits hits;
   for (int s = 0; s < 2; ++s) {
-    for (std::uint64_t mask = endingInO3[s]; mask != 0; mask &= mask - 1) {
+    for (std::uint64_t mask = masks.shape[s]; mask != 0; mask &= mask - 1) {
       const int bit = lowestSetBit(mask);
       const int o3 = bit / PartialCount;
       const int i = bit % PartialCount;  // o1 * 4 + o2
       noteHit(hits, i / OperatorCount, i % OperatorCount, o3, 1 + s);
     }
-    for (std::uint64_t mask = endingInO1[s]; mask != 0; mask &= mask - 1) {
+    for (std::uint64_t mask = masks.shape[2 + s]; mask != 0; mask &= mask - 1) {
       const int bit = lowestSetBit(mask);
       const int o1 = bit / PartialCount;
       const int i = bit % PartialCount;  // o2 * 4 + o3
@@ -139,29 +126,176 @@ Hits screenArrangement(double a, double b, double c, double d, double margin) {
   return hits;
 }
 
+// Shapes 1 and 2 take their first two steps from an arrangement's first
+// three numbers, (a x b) y c and a x (b y c); shapes 3 and 4 take theirs
+// from its last three, (b x c) y d and b x (c y d), which are the same two
+// forms of the triple b, c, d. That triple begins exactly one arrangement,
+// b c d a. So shapes 3 and 4 of an arrangement rest on the same 32 partial
+// values as shapes 1 and 2 of the arrangement that begins with its last
+// three numbers, and the 24 arrangements have only 24 ordered triples
+// between them, each the first three of one arrangement and the last three
+// of another. Each triple's partial values are computed once and screened
+// twice with the number left over, z: as t o z for the arrangement that
+// begins with the triple and as z o t for the one that ends with it.
+//
+// EndingWithFirstThree[k] is the arrangement whose last three numbers are
+// the first three of arrangement k (and whose first is k's last).
+struct Rotations {
+  int endingWithFirstThree[ArrangementCount];
+};
+
+constexpr Rotations rotations() {
+  Rotations result{};
+  for (int k = 0; k < ArrangementCount; ++k) {
+    const int* row = ArrangementTable[k];
+    for (int m = 0; m < ArrangementCount; ++m) {
+      const int* other = ArrangementTable[m];
+      if (other[0] == row[3] && other[1] == row[0] && other[2] == row[1] && other[3] == row[2]) {
+        result.endingWithFirstThree[k] = m;
+      }
+    }
+  }
+  return result;
+}
+
+constexpr Rotations ArrangementRotations = rotations();
+
+// Every arrangement is the rotation of exactly one: the screens leave no
+// arrangement's shapes 3 and 4 unset.
+constexpr bool isPermutation(const Rotations& r) {
+  for (int m = 0; m < ArrangementCount; ++m) {
+    int count = 0;
+    for (int k = 0; k < ArrangementCount; ++k) {
+      count += r.endingWithFirstThree[k] == m ? 1 : 0;
+    }
+    if (count != 1) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(isPermutation(ArrangementRotations), "the table holds every order once");
+
+// The first two steps of both forms for the triple p, q, r, for each pair of
+// their operators in reading order, x and y, at [x][y].
+struct TripleSteps {
+  double leftFirst[OperatorCount][OperatorCount];   // (p x q) y r
+  double rightFirst[OperatorCount][OperatorCount];  // p x (q y r)
+};
+
+TripleSteps tripleSteps(double p, double q, double r) {
+  double pq[OperatorCount];  // p x q, for each operator x
+  double qr[OperatorCount];  // q x r
+  applyEach(p, q, pq);
+  applyEach(q, r, qr);
+  TripleSteps steps;
+  for (int x = 0; x < OperatorCount; ++x) {
+    applyEach(pq[x], r, steps.leftFirst[x]);
+    // p o (q x r) for each o, which goes first: at [o][x].
+    double outer[OperatorCount];
+    applyEach(p, qr[x], outer);
+    for (int y = 0; y < OperatorCount; ++y) {
+      steps.rightFirst[y][x] = outer[y];
+    }
+  }
+  return steps;
+}
+
+std::uint64_t bitsOf(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// For each arrangement, the first one with the same four numbers in the
+// same order: itself, unless the card repeats a number. Numbers count as the
+// same only where their bits are: 0 and -0 compare equal but divide into
+// infinities of opposite signs.
+struct Repeats {
+  int first[ArrangementCount];
+};
+
+Repeats repeatsOf(const double (&sorted)[4]) {
+  Repeats repeats{};
+  // The lowest sorted position holding the same number, for each.
+  int same[4] = {0, 1, 2, 3};
+  bool any = false;
+  for (int i = 1; i < 4; ++i) {
+    for (int j = 0; j < i && same[i] == i; ++j) {
+      if (bitsOf(sorted[j]) == bitsOf(sorted[i])) {
+        same[i] = j;
+        any = true;
+      }
+    }
+  }
+  int order[ArrangementCount];
+  for (int k = 0; k < ArrangementCount; ++k) {
+    const int* row = ArrangementTable[k];
+    order[k] = ((same[row[0]] * 4 + same[row[1]]) * 4 + same[row[2]]) * 4 + same[row[3]];
+    repeats.first[k] = k;
+    for (int j = 0; any && j < k; ++j) {
+      if (order[j] == order[k]) {
+        repeats.first[k] = j;
+        break;
+      }
+    }
+  }
+  return repeats;
+}
+
+// Screens the 6144 trials of a card: the masks of each arrangement, at its
+// index. An arrangement whose numbers repeat an earlier one's, in the same
+// order, has that one's triple and number left over too, and so its screens'
+// masks: they are copied, not computed again. Its lines are still written
+// again, as the search writes every trial that hits.
+void screenCard(const Card& card, double margin, ScreenMasks (&masks)[ArrangementCount]) {
+  const Screens& screens = chosenScreens();
+  double sorted[4] = {card.first, card.second, card.third, card.fourth};
+  arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
+  const Repeats repeats = repeatsOf(sorted);
+  for (int k = 0; k < ArrangementCount; ++k) {
+    ScreenMasks& begun = masks[k];
+    ScreenMasks& ended = masks[ArrangementRotations.endingWithFirstThree[k]];
+    const int j = repeats.first[k];
+    if (j != k) {
+      const ScreenMasks& earlierEnded = masks[ArrangementRotations.endingWithFirstThree[j]];
+      begun.shape[0] = masks[j].shape[0];
+      begun.shape[1] = masks[j].shape[1];
+      ended.shape[2] = earlierEnded.shape[2];
+      ended.shape[3] = earlierEnded.shape[3];
+      continue;
+    }
+    const int* row = ArrangementTable[k];
+    const double z = sorted[row[3]];
+    const TripleSteps steps = tripleSteps(sorted[row[0]], sorted[row[1]], sorted[row[2]]);
+    begun.shape[0] = screens.left(steps.leftFirst[0], z, margin);
+    begun.shape[1] = screens.left(steps.rightFirst[0], z, margin);
+    ended.shape[2] = screens.right(z, steps.leftFirst[0], margin);
+    ended.shape[3] = screens.right(z, steps.rightFirst[0], margin);
+  }
+}
+
 }  // namespace
 
 void searchCard(Card& card, double margin, int& solutionCount) {
   using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
   static constexpr TryShape tryShapes[ShapeCount] = {tryShape1, tryShape2, tryShape3, tryShape4};
+  // Most arrangements hit nothing, so the trials are screened first and
+  // only the hits tried again, one by one, in search order.
+  ScreenMasks masks[ArrangementCount];
+  screenCard(card, margin, masks);
   for (int k = 0; k < ArrangementCount; ++k) {
     arrangeCard(card.first, card.second, card.third, card.fourth, k);
-    const double a = card.first;
-    const double b = card.second;
-    const double c = card.third;
-    const double d = card.fourth;
-    // Most arrangements hit nothing, so the trials are screened first and
-    // only the hits tried again, one by one, in search order.
-    const Hits hits = screenArrangement(a, b, c, d, margin);
+    const ScreenMasks& found = masks[k];
+    if ((found.shape[0] | found.shape[1] | found.shape[2] | found.shape[3]) == 0) {
+      continue;
+    }
+    const Hits hits = hitsOf(found);
     for (int w = 0; w < TrialCount / 64; ++w) {
       for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
-        // The inverse of trialNumber().
-        const int trial = w * 64 + lowestSetBit(bits);
-        const int shape = trial % ShapeCount + 1;
-        const int o3 = trial / ShapeCount % OperatorCount;
-        const int o2 = trial / (ShapeCount * OperatorCount) % OperatorCount;
-        const int o1 = trial / (ShapeCount * OperatorCount * OperatorCount);
-        tryShapes[shape - 1](a, b, c, d, o1, o2, o3, margin, solutionCount);
+        const Trial t = trialOf(w * 64 + lowestSetBit(bits));
+        tryShapes[t.shape - 1](card.first, card.second, card.third, card.fourth, t.o1, t.o2, t.o3,
+                               margin, solutionCount);
       }
     }
   }

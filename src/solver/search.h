@@ -19,9 +19,6 @@
 #ifndef CARD24_SOLVER_SEARCH_H_
 #define CARD24_SOLVER_SEARCH_H_
 
-#include "solver/operators.h"
-#include "solver/target.h"
-
 namespace card24 {
 
 constexpr int ShapeCount = 4;
@@ -34,10 +31,6 @@ struct Card {
 };
 
 void searchCard(Card& card, double margin, int& solutionCount);
-
-// The value of shape 1 to 4 for the numbers a to d and the operators o1 to o3
-// in reading order, each step rounded to double.
-double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3);
 
 // Each evaluates its shape; when the value hits the target it prints the
 // solution line and, if the line was written whole, adds 1 to solutionCount.

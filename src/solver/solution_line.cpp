@@ -18,13 +18,17 @@ char* put(char* out, const char* text) {
   return out + length;
 }
 
-// printf's %g: whole numbers of up to six digits, which most cards and most
-// values are, come out as their plain digits, and the integer conversion
-// gets there at a fraction of the cost. The range test comes first: it also
-// keeps NaN and the infinities away from the cast.
+// printf's %g, but for the sign of zero: whole numbers of up to six digits,
+// which most cards and most values are, come out as their plain digits, and
+// the integer conversion gets there at a fraction of the cost. The range test
+// comes first: it also keeps NaN and the infinities away from the cast.
 char* putNumber(char* out, double x) {
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
-    // -0 converts to the int 0 and is written 0.
+    // A zero is written 0 whatever its sign, as the manual promises: to a
+    // player -0 and 0 are one number, and "-0" on a line would read as a
+    // mistake. The search keeps the sign, where it can matter (1 / -0 is
+    // -infinity); only the writing drops it. -0 converts to the int 0,
+    // which is written 0.
     return std::to_chars(out, out + NumberCapacity, static_cast<int>(x)).ptr;
   }
 #if CARD24_FLOAT_TO_CHARS
@@ -83,14 +87,26 @@ std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, doub
   return static_cast<std::size_t>(p - buffer);
 }
 
+// The line goes to the stream's buffer directly: what std::cout's write()
+// and flush() would do besides, each with a sentry of its own, is the check
+// of its state, which comes first here too, and of a tied stream, which
+// std::cout has none of. A buffer that takes less than the whole line or
+// fails to pass it on sets badbit, as write() and flush() do, so that the
+// dialogue sees the failure and nothing more is written.
 bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value) {
   if (!std::cout) {
     return false;
   }
   char line[SolutionLineCapacity];
-  const std::size_t length = formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value);
-  return static_cast<bool>(std::cout.write(line, static_cast<std::streamsize>(length)).flush());
+  const auto length =
+      static_cast<std::streamsize>(formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
+  std::streambuf* const buffer = std::cout.rdbuf();
+  if (buffer->sputn(line, length) != length || buffer->pubsync() == -1) {
+    std::cout.setstate(std::ios_base::badbit);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace card24

@@ -5,8 +5,9 @@
 // the default floating format writes them (printf's %g): at most six
 // significant digits and no trailing zeros; exponent form, with at least two
 // exponent digits, where the decimal exponent after rounding to six digits is
-// below -4 or at least 6 (0.00001 is 1e-05, 999999.5 is 1e+06); and a zero
-// always as 0, never -0. Operands are finite; the value of a line passed the
+// below -4 or at least 6 (0.00001 is 1e-05, 999999.5 is 1e+06). One
+// exception: a zero is written 0 whatever its sign, where %g and the stream
+// would write -0 as -0. Operands are finite; the value of a line passed the
 // target test.
 #ifndef CARD24_SOLVER_SOLUTION_LINE_H_
 #define CARD24_SOLVER_SOLUTION_LINE_H_

@@ -1,5 +1,6 @@
 #include "solver/target.h"
 
+#include "platform/cpu.h"
 #include "solver/operators.h"
 
 #include <cmath>
@@ -39,18 +40,30 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
   return hits;
 }
 
-}  // namespace
+// Each build of a screen is its own function, with its own instruction set;
+// the body shared between them must be copied into each.
+#if defined(__GNUC__) || defined(__clang__)
+#define CARD24_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define CARD24_ALWAYS_INLINE inline
+#endif
 
 // The screens are where the search spends its time. Each of their first four
 // loops is one last step and the quick test over 16 values in a row; g++ 12
-// and clang++ 14 turn each into two-lane SSE2 code at the x86-64 baseline
-// (checked with -fopt-info-vec and -Rpass=slp-vectorizer, and in the
-// instruction mix). One loop for each operator keeps the values in
-// registers; one loop for all four runs out of them. Most screens flag
-// nothing; where one does, its last loop tests each of the 64 values
-// exactly. Kept out of line on purpose: inlined into the search, whose arrays
-// are local, the loops are unrolled whole and stay scalar.
-std::uint64_t screenPartialLeft(const double* partial, double right, double margin) {
+// and clang++ 14 vectorize each, two lanes wide with SSE2 at the x86-64
+// baseline and four wide where the same loops are built for AVX2 (checked
+// with -fopt-info-vec and -Rpass=loop-vectorize, and in the instruction
+// mix). One loop for each operator keeps the values in registers; one loop
+// for all four runs out of them. Most screens flag nothing; where one does,
+// its last loop tests each of the 64 values exactly.
+//
+// The bodies are written once and forced inline into each build: into the
+// baseline functions, and into functions marked for AVX2, where they are
+// compiled, and vectorized, for AVX2. Forced, because an inlined copy takes
+// the features of the function it lands in, while an out-of-line copy would
+// be shared by both builds. Neither build is inlined into the search, whose
+// arrays are local: the loops would be unrolled whole and stay scalar.
+CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double right, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
   for (int i = 0; i < PartialCount; ++i) {
@@ -74,7 +87,7 @@ std::uint64_t screenPartialLeft(const double* partial, double right, double marg
   return hits;
 }
 
-std::uint64_t screenPartialRight(double left, const double* partial, double margin) {
+CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partial, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
   for (int i = 0; i < PartialCount; ++i) {
@@ -96,6 +109,46 @@ std::uint64_t screenPartialRight(double left, const double* partial, double marg
     hits |= exactHits(values, i, margin);
   }
   return hits;
+}
+
+std::uint64_t baselineLeft(const double* partial, double right, double margin) {
+  return screenLeft(partial, right, margin);
+}
+
+std::uint64_t baselineRight(double left, const double* partial, double margin) {
+  return screenRight(left, partial, margin);
+}
+
+#if CARD24_AVX2_FUNCTIONS
+
+CARD24_TARGET_AVX2 std::uint64_t avx2Left(const double* partial, double right, double margin) {
+  return screenLeft(partial, right, margin);
+}
+
+CARD24_TARGET_AVX2 std::uint64_t avx2Right(double left, const double* partial, double margin) {
+  return screenRight(left, partial, margin);
+}
+
+const Screens Avx2Screens = {avx2Left, avx2Right};
+
+#endif
+
+}  // namespace
+
+const Screens BaselineScreens = {baselineLeft, baselineRight};
+
+const Screens* avx2Screens() {
+#if CARD24_AVX2_FUNCTIONS
+  return &Avx2Screens;
+#else
+  return nullptr;
+#endif
+}
+
+const Screens& chosenScreens() {
+  static const Screens& chosen =
+      processorHasAvx2() && avx2Screens() != nullptr ? *avx2Screens() : BaselineScreens;
+  return chosen;
 }
 
 }  // namespace card24

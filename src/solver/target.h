@@ -9,7 +9,10 @@
 // choices of the other two operators. A screen applies each of the four
 // operators as the last step to all 16 and returns, as a mask, which of the
 // 64 values hit: bit code * 16 + i stands for operator code applied to
-// partial[i]. The mask is exactly what hitsTarget() says value by value.
+// partial[i]. The mask is exactly what hitsTarget() says value by value, in
+// every build of the screens: the baseline one, which any processor that
+// runs the program has, and on x86 one for AVX2 as well. chosenScreens() is
+// the one place that chooses between them.
 #ifndef CARD24_SOLVER_TARGET_H_
 #define CARD24_SOLVER_TARGET_H_
 
@@ -28,12 +31,25 @@ inline bool hitsTarget(double value, double margin) {
   return lower < value && value < upper;
 }
 
-// Bit code * 16 + i is set where partial[i] o right hits the target, o
-// being the operator of that code.
-std::uint64_t screenPartialLeft(const double* partial, double right, double margin);
+// One build of the two screens.
+struct Screens {
+  // Bit code * 16 + i is set where partial[i] o right hits the target, o
+  // being the operator of that code.
+  std::uint64_t (*left)(const double* partial, double right, double margin);
+  // Bit code * 16 + i is set where left o partial[i] hits the target.
+  std::uint64_t (*right)(double left, const double* partial, double margin);
+};
 
-// Bit code * 16 + i is set where left o partial[i] hits the target.
-std::uint64_t screenPartialRight(double left, const double* partial, double margin);
+// The screens built for the target's baseline instruction set.
+extern const Screens BaselineScreens;
+
+// The screens built for AVX2, or null where the compiler builds none. Only
+// a processor that has AVX2 (see platform/cpu.h) may run them.
+const Screens* avx2Screens();
+
+// The fastest screens that this processor runs, chosen on the first call:
+// the same for the whole run.
+const Screens& chosenScreens();
 
 }  // namespace card24
 

@@ -1,6 +1,8 @@
 #include "support/test_streams.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <ios>
 #include <utility>
 
 namespace card24 {
@@ -40,6 +42,22 @@ RepeatingInput::int_type RepeatingInput::underflow() {
   }
 }
 
+FailingInput::FailingInput(std::string text, Failure failure, int error)
+    : text_(std::move(text)), failure_(failure), failureError_(error) {}
+
+FailingInput::int_type FailingInput::underflow() {
+  if (!handedOut_ && !text_.empty()) {
+    handedOut_ = true;
+    setg(&text_[0], &text_[0], &text_[0] + text_.size());
+    return traits_type::to_int_type(text_[0]);
+  }
+  if (failure_ == Failure::Throw) {
+    throw std::ios_base::failure("the stand-in input fails");
+  }
+  error_ = failureError_;
+  return traits_type::eof();
+}
+
 DiscardingOutput::int_type DiscardingOutput::overflow(int_type c) {
   return traits_type::not_eof(c);
 }
@@ -60,6 +78,9 @@ std::streamsize LimitedOutput::xsputn(const char* s, std::streamsize count) {
   const std::size_t room = limit_ - text_.size();
   const std::size_t taken = std::min(room, static_cast<std::size_t>(count));
   text_.append(s, taken);
+  if (taken < static_cast<std::size_t>(count)) {
+    error_ = ENOSPC;
+  }
   return static_cast<std::streamsize>(taken);
 }
 

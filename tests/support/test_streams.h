@@ -33,12 +33,33 @@ class DiscardingOutput : public std::streambuf {
   std::streamsize xsputn(const char* s, std::streamsize count) override;
 };
 
+// Hands out its text and then fails, as a descriptor that breaks does. With
+// KeepError it gives eof and keeps error, as the program's own input buffer
+// does; with Throw it throws, as some stream buffers do, and keeps nothing.
+class FailingInput : public std::streambuf {
+ public:
+  enum class Failure { KeepError, Throw };
+  FailingInput(std::string text, Failure failure, int error);
+  const int& error() const { return error_; }
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  std::string text_;
+  Failure failure_;
+  int failureError_;
+  int error_ = 0;
+  bool handedOut_ = false;
+};
+
 // Keeps the first limit characters written to it and fails every write after
-// them, as a full device does.
+// them, as a full device does, keeping ENOSPC as its error.
 class LimitedOutput : public std::streambuf {
  public:
   explicit LimitedOutput(std::size_t limit) : limit_(limit) {}
   const std::string& text() const { return text_; }
+  const int& error() const { return error_; }
 
  protected:
   int_type overflow(int_type c) override;
@@ -47,6 +68,7 @@ class LimitedOutput : public std::streambuf {
  private:
   std::size_t limit_;
   std::string text_;
+  int error_ = 0;
 };
 
 }  // namespace card24

@@ -1,0 +1,107 @@
+# The Windows program: card24.exe cross-built with mingw-w64 for x86_64 in
+# both thread models, statically and with warnings as errors, one build
+# configured through cmake/mingw-w64.cmake and one with nothing but the
+# system name, the compilers and -static. Under wine, in a fresh prefix in
+# the scratch folder, each must pass the program and session tests, print
+# exactly what the native build prints on the sessions and on random cards,
+# and read CRLF input as LF input. The ZIP must hold its four files.
+# Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
+# sets scratch, jobs and native (the native binary).
+
+echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
+timeout 600 cmake -S . -B "$scratch/windows-posix" -DCMAKE_SYSTEM_NAME=Windows \
+  -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_EXE_LINKER_FLAGS=-static \
+  -DCARD24_WERROR=ON >/dev/null
+timeout 600 cmake -S . -B "$scratch/windows-win32" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCARD24_MINGW_THREADS=win32 -DCARD24_WERROR=ON >/dev/null
+for threads in posix win32; do
+  timeout 900 cmake --build "$scratch/windows-$threads" -j "$jobs" >/dev/null
+  # Static: the program needs no DLL but Windows' own. Relocatable (ASLR)
+  # and with data that cannot run (NX), as the linker makes it by default.
+  timeout 60 x86_64-w64-mingw32-objdump -p "$scratch/windows-$threads/card24.exe" >"$scratch/windows.pe"
+  dlls=$(awk '/DLL Name:/ { print $3 }' "$scratch/windows.pe" | sort | tr '\n' ' ')
+  [ "$dlls" = "ADVAPI32.dll KERNEL32.dll msvcrt.dll " ] || {
+    echo "card24 CI: the $threads card24.exe needs other DLLs: $dlls" >&2
+    exit 1
+  }
+  grep -q 'DYNAMIC_BASE' "$scratch/windows.pe" && grep -q 'NX_COMPAT' "$scratch/windows.pe" || {
+    echo "card24 CI: the $threads card24.exe is not relocatable (ASLR) or not NX" >&2
+    exit 1
+  }
+done
+
+# One prefix, initialised once: wine's start-up is the slow part. Without a
+# display, nothing may wait for a dialogue; mono and gecko are not needed.
+export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+timeout 300 wineboot -i >"$scratch/wineboot.log" 2>&1 || {
+  cat "$scratch/wineboot.log" >&2
+  echo "card24 CI: wineboot could not make a wine prefix" >&2
+  exit 1
+}
+
+# Random cards, the same for every run: whole numbers and fractions, at
+# margins from 0 to 1.
+awk 'BEGIN {
+  srand(24)
+  split("0.001 0.5 1e-9 0 1", margins, " ")
+  for (card = 1; card <= 400; card++) {
+    for (i = 1; i <= 4; i++)
+      printf "%s ", rand() < 0.8 ? int(rand() * 13) + 1 : sprintf("%.3g", rand() * 30 - 5)
+    printf "%s %s\n", margins[card % 5 + 1], card < 400 ? "y" : "n"
+  }
+}' >"$scratch/random.in"
+
+export CARD24_WINDOWS_PROGRAM=1
+for threads in posix win32; do
+  exe=$scratch/windows-$threads/card24.exe
+  cross_check "windows-$threads" timeout 60 wine "$exe"
+  echo "-- windows-$threads: random cards and CRLF input"
+  timeout 60 "$native" <"$scratch/random.in" >"$scratch/native.out" 2>&1 || true
+  timeout 60 wine "$exe" <"$scratch/random.in" >"$scratch/windows.out" 2>&1 || true
+  cmp -s "$scratch/native.out" "$scratch/windows.out" || {
+    echo "card24 CI: windows-$threads prints other bytes than the native build on random cards:" >&2
+    diff "$scratch/native.out" "$scratch/windows.out" | head -20 >&2
+    exit 1
+  }
+  for input in tests/sessions/*.in "$scratch/random.in"; do
+    timeout 60 "$native" <"$input" >"$scratch/native.out" 2>&1 || true
+    sed 's/$/\r/' "$input" | timeout 60 wine "$exe" >"$scratch/windows.out" 2>&1 || true
+    cmp -s "$scratch/native.out" "$scratch/windows.out" || {
+      echo "card24 CI: windows-$threads reads CRLF input of $input otherwise than LF:" >&2
+      diff "$scratch/native.out" "$scratch/windows.out" | head -20 >&2
+      exit 1
+    }
+  done
+done
+unset CARD24_WINDOWS_PROGRAM
+
+echo "-- the ZIP"
+(cd "$scratch/windows-win32" && timeout 300 cpack -G ZIP >/dev/null)
+zips=("$scratch"/windows-win32/card24-*-win64.zip)
+[ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ] || {
+  echo "card24 CI: cpack -G ZIP made no card24-<version>-win64.zip" >&2
+  exit 1
+}
+folder=$(basename "${zips[0]}" .zip)
+mkdir "$scratch/zip"
+(cd "$scratch/zip" && timeout 60 cmake -E tar xf "${zips[0]}")
+files=$(cd "$scratch/zip" && find . -type f | sort | tr '\n' ' ')
+want="./$folder/LICENSE.txt ./$folder/README.md ./$folder/card24.exe ./$folder/card24.txt "
+[ "$files" = "$want" ] || {
+  echo "card24 CI: the ZIP holds $files; expected $want" >&2
+  exit 1
+}
+# The manual as text: its sections, and no overstruck characters left.
+grep -q '^EXIT STATUS$' "$scratch/zip/$folder/card24.txt" &&
+  ! grep -q $'\b' "$scratch/zip/$folder/card24.txt" || {
+  echo "card24 CI: card24.txt in the ZIP is not the manual as plain text" >&2
+  exit 1
+}
+out=$(printf '3 3 8 8 0.001 n\n' | timeout 60 wine "$scratch/zip/$folder/card24.exe" || true)
+[ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || {
+  echo "card24 CI: the card24.exe in the ZIP does not solve 3 3 8 8" >&2
+  exit 1
+}
+echo "$(basename "${zips[0]}"): $files"
+timeout 60 wineserver -k || true
+unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
