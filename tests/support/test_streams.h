@@ -35,7 +35,8 @@ class DiscardingOutput : public std::streambuf {
 
 // Hands out its text and then fails, as a descriptor that breaks does. With
 // KeepError it gives eof and keeps error, as the program's own input buffer
-// does; with Throw it throws, as some stream buffers do, and keeps nothing.
+// does (an error of 0 makes that a plain end of the input); with Throw it
+// throws, as some stream buffers do, and keeps nothing.
 class FailingInput : public std::streambuf {
  public:
   enum class Failure { KeepError, Throw };
