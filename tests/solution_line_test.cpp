@@ -31,6 +31,13 @@ TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
   };
   const Case cases[] = {
       {8.0, "8"},
+      // One and two digits have a path of their own.
+      {0.0, "0"},
+      {9, "9"},
+      {10, "10"},
+      {99, "99"},
+      {99.5, "99.5"},
+      {100, "100"},
       {2.50, "2.5"},
       {1.23456789, "1.23457"},
       {-0.0, "0"},

@@ -23,6 +23,18 @@ char* put(char* out, const char* text) {
 // the integer conversion gets there at a fraction of the cost. The range test
 // comes first: it also keeps NaN and the infinities away from the cast.
 char* putNumber(char* out, double x) {
+  // The numbers of most cards, and 24, have one digit or two: written
+  // here, they take a third less time than through to_chars.
+  if (x >= 0 && x < 100 && x == static_cast<double>(static_cast<int>(x))) {
+    const int whole = static_cast<int>(x);
+    if (whole < 10) {
+      out[0] = static_cast<char>('0' + whole);
+      return out + 1;
+    }
+    out[0] = static_cast<char>('0' + whole / 10);
+    out[1] = static_cast<char>('0' + whole % 10);
+    return out + 2;
+  }
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
     // A zero is written 0 whatever its sign, as the manual promises: to a
     // player -0 and 0 are one number, and "-0" on a line would read as a
