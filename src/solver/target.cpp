@@ -40,13 +40,59 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
   return hits;
 }
 
-// Each build of a screen is its own function, with its own instruction set;
-// the body shared between them must be copied into each.
+// Each build of a screen is its own function, with its own instruction set:
+// the quick loops must be copied into each, while the exact test, which
+// both builds share, must stay out of them.
 #if defined(__GNUC__) || defined(__clang__)
 #define CARD24_ALWAYS_INLINE inline __attribute__((always_inline))
+#define CARD24_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define CARD24_ALWAYS_INLINE __forceinline
+#define CARD24_NOINLINE __declspec(noinline)
 #else
 #define CARD24_ALWAYS_INLINE inline
+#define CARD24_NOINLINE
 #endif
+
+// A screen's exact test, where it flagged something: first which of the 16
+// partial values it flagged (at a hit, mostly one or two), then the exact
+// test of those alone. Rarely called, and kept out of line, so that the
+// screens' quick loops compute nothing for it in advance.
+CARD24_NOINLINE std::uint64_t exactHitsLeft(const double* partial, double right, double margin) {
+  const double reach = margin + margin;
+  std::uint64_t worthTesting[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    worthTesting[i] = mayHit(partial[i] + right, reach) | mayHit(partial[i] - right, reach) |
+                      mayHit(partial[i] * right, reach) | mayHit(partial[i] / right, reach);
+  }
+  std::uint64_t hits = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    if (worthTesting[i] != 0) {
+      double values[OperatorCount];
+      applyEach(partial[i], right, values);
+      hits |= exactHits(values, i, margin);
+    }
+  }
+  return hits;
+}
+
+CARD24_NOINLINE std::uint64_t exactHitsRight(double left, const double* partial, double margin) {
+  const double reach = margin + margin;
+  std::uint64_t worthTesting[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    worthTesting[i] = mayHit(left + partial[i], reach) | mayHit(left - partial[i], reach) |
+                      mayHit(left * partial[i], reach) | mayHit(left / partial[i], reach);
+  }
+  std::uint64_t hits = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    if (worthTesting[i] != 0) {
+      double values[OperatorCount];
+      applyEach(left, partial[i], values);
+      hits |= exactHits(values, i, margin);
+    }
+  }
+  return hits;
+}
 
 // The screens are where the search spends its time. Each of their first four
 // loops is one last step and the quick test over 16 values in a row; g++ 12
@@ -55,7 +101,7 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
 // with -fopt-info-vec and -Rpass=loop-vectorize, and in the instruction
 // mix). One loop for each operator keeps the values in registers; one loop
 // for all four runs out of them. Most screens flag nothing; where one does,
-// its last loop tests each of the 64 values exactly.
+// the exact test above decides.
 //
 // The bodies are written once and forced inline into each build: into the
 // baseline functions, and into functions marked for AVX2, where they are
@@ -78,13 +124,7 @@ CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double righ
   for (int i = 0; i < PartialCount; ++i) {
     flagged |= mayHit(partial[i] / right, reach);
   }
-  std::uint64_t hits = 0;
-  for (int i = 0; flagged != 0 && i < PartialCount; ++i) {
-    double values[OperatorCount];
-    applyEach(partial[i], right, values);
-    hits |= exactHits(values, i, margin);
-  }
-  return hits;
+  return flagged != 0 ? exactHitsLeft(partial, right, margin) : 0;
 }
 
 CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partial, double margin) {
@@ -102,13 +142,7 @@ CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partia
   for (int i = 0; i < PartialCount; ++i) {
     flagged |= mayHit(left / partial[i], reach);
   }
-  std::uint64_t hits = 0;
-  for (int i = 0; flagged != 0 && i < PartialCount; ++i) {
-    double values[OperatorCount];
-    applyEach(left, partial[i], values);
-    hits |= exactHits(values, i, margin);
-  }
-  return hits;
+  return flagged != 0 ? exactHitsRight(left, partial, margin) : 0;
 }
 
 std::uint64_t baselineLeft(const double* partial, double right, double margin) {
