@@ -268,10 +268,12 @@ void screenCard(const Card& card, double margin, ScreenMasks (&masks)[Arrangemen
     const int* row = ArrangementTable[k];
     const double z = sorted[row[3]];
     const TripleSteps steps = tripleSteps(sorted[row[0]], sorted[row[1]], sorted[row[2]]);
-    begun.shape[0] = screens.left(steps.leftFirst[0], z, margin);
-    begun.shape[1] = screens.left(steps.rightFirst[0], z, margin);
-    ended.shape[2] = screens.right(z, steps.leftFirst[0], margin);
-    ended.shape[3] = screens.right(z, steps.rightFirst[0], margin);
+    std::uint64_t found[4];
+    screens.screen(steps.leftFirst[0], steps.rightFirst[0], z, margin, found);
+    begun.shape[0] = found[0];
+    begun.shape[1] = found[1];
+    ended.shape[2] = found[2];
+    ended.shape[3] = found[3];
   }
 }
 

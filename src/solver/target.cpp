@@ -107,8 +107,9 @@ CARD24_NOINLINE std::uint64_t exactHitsRight(double left, const double* partial,
 // baseline functions, and into functions marked for AVX2, where they are
 // compiled, and vectorized, for AVX2. Forced, because an inlined copy takes
 // the features of the function it lands in, while an out-of-line copy would
-// be shared by both builds. Neither build is inlined into the search, whose
-// arrays are local: the loops would be unrolled whole and stay scalar.
+// be shared by both builds. Four screens in one call share their constants
+// and the number z. Neither build is inlined into the search, whose arrays
+// are local: the loops would be unrolled whole and stay scalar.
 CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double right, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
@@ -145,31 +146,33 @@ CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partia
   return flagged != 0 ? exactHitsRight(left, partial, margin) : 0;
 }
 
-std::uint64_t baselineLeft(const double* partial, double right, double margin) {
-  return screenLeft(partial, right, margin);
+CARD24_ALWAYS_INLINE void screenFour(const double* first, const double* second, double z,
+                                     double margin, std::uint64_t (&masks)[4]) {
+  masks[0] = screenLeft(first, z, margin);
+  masks[1] = screenLeft(second, z, margin);
+  masks[2] = screenRight(z, first, margin);
+  masks[3] = screenRight(z, second, margin);
 }
 
-std::uint64_t baselineRight(double left, const double* partial, double margin) {
-  return screenRight(left, partial, margin);
+void baselineScreen(const double* first, const double* second, double z, double margin,
+                    std::uint64_t (&masks)[4]) {
+  screenFour(first, second, z, margin, masks);
 }
 
 #if CARD24_AVX2_FUNCTIONS
 
-CARD24_TARGET_AVX2 std::uint64_t avx2Left(const double* partial, double right, double margin) {
-  return screenLeft(partial, right, margin);
+CARD24_TARGET_AVX2 void avx2Screen(const double* first, const double* second, double z,
+                                   double margin, std::uint64_t (&masks)[4]) {
+  screenFour(first, second, z, margin, masks);
 }
 
-CARD24_TARGET_AVX2 std::uint64_t avx2Right(double left, const double* partial, double margin) {
-  return screenRight(left, partial, margin);
-}
-
-const Screens Avx2Screens = {avx2Left, avx2Right};
+const Screens Avx2Screens = {avx2Screen};
 
 #endif
 
 }  // namespace
 
-const Screens BaselineScreens = {baselineLeft, baselineRight};
+const Screens BaselineScreens = {baselineScreen};
 
 const Screens* avx2Screens() {
 #if CARD24_AVX2_FUNCTIONS
