@@ -138,7 +138,7 @@ Hits hitsOf(const ScreenMasks& masks) {
 // twice with the number left over, z: as t o z for the arrangement that
 // begins with the triple and as z o t for the one that ends with it.
 //
-// EndingWithFirstThree[k] is the arrangement whose last three numbers are
+// endingWithFirstThree[k] is the arrangement whose last three numbers are
 // the first three of arrangement k (and whose first is k's last).
 struct Rotations {
   int endingWithFirstThree[ArrangementCount];
