@@ -287,11 +287,11 @@ void searchCard(Card& card, double margin, int& solutionCount) {
   ScreenMasks masks[ArrangementCount];
   screenCard(card, margin, masks);
   for (int k = 0; k < ArrangementCount; ++k) {
-    arrangeCard(card.first, card.second, card.third, card.fourth, k);
     const ScreenMasks& found = masks[k];
     if ((found.shape[0] | found.shape[1] | found.shape[2] | found.shape[3]) == 0) {
       continue;
     }
+    arrangeCard(card.first, card.second, card.third, card.fourth, k);
     const Hits hits = hitsOf(found);
     for (int w = 0; w < TrialCount / 64; ++w) {
       for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
@@ -301,6 +301,9 @@ void searchCard(Card& card, double margin, int& solutionCount) {
       }
     }
   }
+  // Every order starts again from the sort, so the orders of the arrangements
+  // without hits need not be made; the card ends as the last one leaves it.
+  arrangeCard(card.first, card.second, card.third, card.fourth, ArrangementCount - 1);
 }
 
 }  // namespace card24
