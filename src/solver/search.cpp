@@ -217,6 +217,9 @@ struct Repeats {
 
 Repeats repeatsOf(const double (&sorted)[4]) {
   Repeats repeats{};
+  for (int k = 0; k < ArrangementCount; ++k) {
+    repeats.first[k] = k;
+  }
   // The lowest sorted position holding the same number, for each.
   int same[4] = {0, 1, 2, 3};
   bool any = false;
@@ -228,17 +231,23 @@ Repeats repeatsOf(const double (&sorted)[4]) {
       }
     }
   }
-  int order[ArrangementCount];
+  if (!any) {
+    return repeats;
+  }
+  // An order of the numbers as four such positions, in base 4: the first
+  // arrangement with each.
+  constexpr int OrderCount = 4 * 4 * 4 * 4;
+  int firstWithOrder[OrderCount];
+  for (int& first : firstWithOrder) {
+    first = -1;
+  }
   for (int k = 0; k < ArrangementCount; ++k) {
     const int* row = ArrangementTable[k];
-    order[k] = ((same[row[0]] * 4 + same[row[1]]) * 4 + same[row[2]]) * 4 + same[row[3]];
-    repeats.first[k] = k;
-    for (int j = 0; any && j < k; ++j) {
-      if (order[j] == order[k]) {
-        repeats.first[k] = j;
-        break;
-      }
+    const int order = ((same[row[0]] * 4 + same[row[1]]) * 4 + same[row[2]]) * 4 + same[row[3]];
+    if (firstWithOrder[order] < 0) {
+      firstWithOrder[order] = k;
     }
+    repeats.first[k] = firstWithOrder[order];
   }
   return repeats;
 }
