@@ -98,29 +98,36 @@ void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
 }
 
 // What the screens found for one arrangement: for each shape, the mask of a
-// screen of its last step (see target.h). The last step of shapes 1 and 2
-// is t2 o3 d, with t2 at [o1][o2] of the screen's partial values; that of
-// shapes 3 and 4 is a o1 t2, with t2 at [o2][o3].
+// screen of its last step (see target.h), whose partial value i is that of
+// the operator y of its second step and x of its first at i = y * 4 + x.
 struct ScreenMasks {
   std::uint64_t shape[ShapeCount];
 };
 
 Hits hitsOf(const ScreenMasks& masks) {
-  // Bit code * 16 + i of a mask stands for operator code applied last, to
-  // partial value i.
   Hits hits;
-  for (int s = 0; s < 2; ++s) {
-    for (std::uint64_t mask = masks.shape[s]; mask != 0; mask &= mask - 1) {
+  for (int shape = 1; shape <= ShapeCount; ++shape) {
+    // Bit code * 16 + i of a mask stands for operator code applied last, to
+    // partial value i.
+    for (std::uint64_t mask = masks.shape[shape - 1]; mask != 0; mask &= mask - 1) {
       const int bit = lowestSetBit(mask);
-      const int o3 = bit / PartialCount;
-      const int i = bit % PartialCount;  // o1 * 4 + o2
-      noteHit(hits, i / OperatorCount, i % OperatorCount, o3, 1 + s);
-    }
-    for (std::uint64_t mask = masks.shape[2 + s]; mask != 0; mask &= mask - 1) {
-      const int bit = lowestSetBit(mask);
-      const int o1 = bit / PartialCount;
-      const int i = bit % PartialCount;  // o2 * 4 + o3
-      noteHit(hits, o1, i / OperatorCount, i % OperatorCount, 3 + s);
+      const int last = bit / PartialCount;
+      const int second = bit % PartialCount / OperatorCount;
+      const int first = bit % OperatorCount;
+      switch (shape) {
+        case 1:  // ((a o1 b) o2 c) o3 d
+          noteHit(hits, first, second, last, shape);
+          break;
+        case 2:  // (a o1 (b o2 c)) o3 d
+          noteHit(hits, second, first, last, shape);
+          break;
+        case 3:  // a o1 ((b o2 c) o3 d)
+          noteHit(hits, last, first, second, shape);
+          break;
+        case 4:  // a o1 (b o2 (c o3 d))
+          noteHit(hits, last, second, first, shape);
+          break;
+      }
     }
   }
   return hits;
@@ -176,13 +183,15 @@ constexpr bool isPermutation(const Rotations& r) {
 }
 static_assert(isPermutation(ArrangementRotations), "the table holds every order once");
 
-// The first two steps of both forms for the triple p, q, r, for each pair of
-// their operators in reading order, x and y, at [x][y].
+// The first two steps of both forms for the triple p, q, r, for each pair
+// of operators, y for the second step and x for the first, at [y][x].
 struct TripleSteps {
   double leftFirst[OperatorCount][OperatorCount];   // (p x q) y r
-  double rightFirst[OperatorCount][OperatorCount];  // p x (q y r)
+  double rightFirst[OperatorCount][OperatorCount];  // p y (q x r)
 };
 
+// Each row is one operator applied to four values in a row, which the
+// compiler vectorizes.
 TripleSteps tripleSteps(double p, double q, double r) {
   double pq[OperatorCount];  // p x q, for each operator x
   double qr[OperatorCount];  // q x r
@@ -190,13 +199,20 @@ TripleSteps tripleSteps(double p, double q, double r) {
   applyEach(q, r, qr);
   TripleSteps steps;
   for (int x = 0; x < OperatorCount; ++x) {
-    applyEach(pq[x], r, steps.leftFirst[x]);
-    // p o (q x r) for each o, which goes first: at [o][x].
-    double outer[OperatorCount];
-    applyEach(p, qr[x], outer);
-    for (int y = 0; y < OperatorCount; ++y) {
-      steps.rightFirst[y][x] = outer[y];
-    }
+    steps.leftFirst[Add][x] = pq[x] + r;
+    steps.rightFirst[Add][x] = p + qr[x];
+  }
+  for (int x = 0; x < OperatorCount; ++x) {
+    steps.leftFirst[Subtract][x] = pq[x] - r;
+    steps.rightFirst[Subtract][x] = p - qr[x];
+  }
+  for (int x = 0; x < OperatorCount; ++x) {
+    steps.leftFirst[Multiply][x] = pq[x] * r;
+    steps.rightFirst[Multiply][x] = p * qr[x];
+  }
+  for (int x = 0; x < OperatorCount; ++x) {
+    steps.leftFirst[Divide][x] = pq[x] / r;
+    steps.rightFirst[Divide][x] = p / qr[x];
   }
   return steps;
 }
