@@ -40,9 +40,9 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
   return hits;
 }
 
-// Each build of a screen is its own function, with its own instruction set:
-// the quick loops must be copied into each, while the exact test, which
-// both builds share, must stay out of them.
+// Each build of a screen is its own function, with its own instruction set,
+// and so is each build of its exact test: the bodies below are copied into
+// each, and the exact test kept out of the quick loops.
 #if defined(__GNUC__) || defined(__clang__)
 #define CARD24_ALWAYS_INLINE inline __attribute__((always_inline))
 #define CARD24_NOINLINE __attribute__((noinline))
@@ -56,9 +56,9 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
 
 // A screen's exact test, where it flagged something: first which of the 16
 // partial values it flagged (at a hit, mostly one or two), then the exact
-// test of those alone. Rarely called, and kept out of line, so that the
+// test of those alone. Rarely called, and built out of line, so that the
 // screens' quick loops compute nothing for it in advance.
-CARD24_NOINLINE std::uint64_t exactHitsLeft(const double* partial, double right, double margin) {
+CARD24_ALWAYS_INLINE std::uint64_t exactLeft(const double* partial, double right, double margin) {
   const double reach = margin + margin;
   std::uint64_t worthTesting[PartialCount];
   for (int i = 0; i < PartialCount; ++i) {
@@ -76,7 +76,7 @@ CARD24_NOINLINE std::uint64_t exactHitsLeft(const double* partial, double right,
   return hits;
 }
 
-CARD24_NOINLINE std::uint64_t exactHitsRight(double left, const double* partial, double margin) {
+CARD24_ALWAYS_INLINE std::uint64_t exactRight(double left, const double* partial, double margin) {
   const double reach = margin + margin;
   std::uint64_t worthTesting[PartialCount];
   for (int i = 0; i < PartialCount; ++i) {
@@ -110,6 +110,10 @@ CARD24_NOINLINE std::uint64_t exactHitsRight(double left, const double* partial,
 // be shared by both builds. Four screens in one call share their constants
 // and the number z. Neither build is inlined into the search, whose arrays
 // are local: the loops would be unrolled whole and stay scalar.
+using ExactLeft = std::uint64_t (*)(const double* partial, double right, double margin);
+using ExactRight = std::uint64_t (*)(double left, const double* partial, double margin);
+
+template <ExactLeft exactHitsLeft>
 CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double right, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
@@ -128,6 +132,7 @@ CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double righ
   return flagged != 0 ? exactHitsLeft(partial, right, margin) : 0;
 }
 
+template <ExactRight exactHitsRight>
 CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partial, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
@@ -146,24 +151,45 @@ CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partia
   return flagged != 0 ? exactHitsRight(left, partial, margin) : 0;
 }
 
+template <ExactLeft exactHitsLeft, ExactRight exactHitsRight>
 CARD24_ALWAYS_INLINE void screenFour(const double* first, const double* second, double z,
                                      double margin, std::uint64_t (&masks)[4]) {
-  masks[0] = screenLeft(first, z, margin);
-  masks[1] = screenLeft(second, z, margin);
-  masks[2] = screenRight(z, first, margin);
-  masks[3] = screenRight(z, second, margin);
+  masks[0] = screenLeft<exactHitsLeft>(first, z, margin);
+  masks[1] = screenLeft<exactHitsLeft>(second, z, margin);
+  masks[2] = screenRight<exactHitsRight>(z, first, margin);
+  masks[3] = screenRight<exactHitsRight>(z, second, margin);
+}
+
+CARD24_NOINLINE std::uint64_t baselineExactLeft(const double* partial, double right,
+                                                double margin) {
+  return exactLeft(partial, right, margin);
+}
+
+CARD24_NOINLINE std::uint64_t baselineExactRight(double left, const double* partial,
+                                                 double margin) {
+  return exactRight(left, partial, margin);
 }
 
 void baselineScreen(const double* first, const double* second, double z, double margin,
                     std::uint64_t (&masks)[4]) {
-  screenFour(first, second, z, margin, masks);
+  screenFour<baselineExactLeft, baselineExactRight>(first, second, z, margin, masks);
 }
 
 #if CARD24_AVX2_FUNCTIONS
 
+CARD24_NOINLINE CARD24_TARGET_AVX2 std::uint64_t avx2ExactLeft(const double* partial, double right,
+                                                               double margin) {
+  return exactLeft(partial, right, margin);
+}
+
+CARD24_NOINLINE CARD24_TARGET_AVX2 std::uint64_t avx2ExactRight(double left, const double* partial,
+                                                                double margin) {
+  return exactRight(left, partial, margin);
+}
+
 CARD24_TARGET_AVX2 void avx2Screen(const double* first, const double* second, double z,
                                    double margin, std::uint64_t (&masks)[4]) {
-  screenFour(first, second, z, margin, masks);
+  screenFour<avx2ExactLeft, avx2ExactRight>(first, second, z, margin, masks);
 }
 
 const Screens Avx2Screens = {avx2Screen};
