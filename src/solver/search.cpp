@@ -37,6 +37,16 @@ void tryShape(int shape, double a, double b, double c, double d, int o1, int o2,
   }
 }
 
+// The same, for the search, which formats each number of the card once and
+// passes its text along, as numbers[0] to numbers[3] for a to d.
+void tryShape(int shape, double a, double b, double c, double d, const NumberText (&numbers)[4],
+              int o1, int o2, int o3, double margin, int& solutionCount) {
+  const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
+  if (hitsTarget(value, margin) && printSolution(shape, numbers, o1, o2, o3, value)) {
+    ++solutionCount;
+  }
+}
+
 }  // namespace
 
 void printOperator(int code) {
@@ -268,15 +278,14 @@ Repeats repeatsOf(const double (&sorted)[4]) {
   return repeats;
 }
 
-// Screens the 6144 trials of a card: the masks of each arrangement, at its
-// index. An arrangement whose numbers repeat an earlier one's, in the same
-// order, has that one's triple and number left over too, and so its screens'
-// masks: they are copied, not computed again. Its lines are still written
-// again, as the search writes every trial that hits.
-void screenCard(const Card& card, double margin, ScreenMasks (&masks)[ArrangementCount]) {
+// Screens the 6144 trials of a card, whose numbers stand sorted ascending:
+// the masks of each arrangement, at its index. An arrangement whose numbers
+// repeat an earlier one's, in the same order, has that one's triple and
+// number left over too, and so its screens' masks: they are copied, not
+// computed again. Its lines are still written again, as the search writes
+// every trial that hits.
+void screenCard(const double (&sorted)[4], double margin, ScreenMasks (&masks)[ArrangementCount]) {
   const Screens& screens = chosenScreens();
-  double sorted[4] = {card.first, card.second, card.third, card.fourth};
-  arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
   const Repeats repeats = repeatsOf(sorted);
   for (int k = 0; k < ArrangementCount; ++k) {
     ScreenMasks& begun = masks[k];
@@ -305,24 +314,36 @@ void screenCard(const Card& card, double margin, ScreenMasks (&masks)[Arrangemen
 }  // namespace
 
 void searchCard(Card& card, double margin, int& solutionCount) {
-  using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
-  static constexpr TryShape tryShapes[ShapeCount] = {tryShape1, tryShape2, tryShape3, tryShape4};
+  double sorted[4] = {card.first, card.second, card.third, card.fourth};
+  arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
   // Most arrangements hit nothing, so the trials are screened first and
   // only the hits tried again, one by one, in search order.
   ScreenMasks masks[ArrangementCount];
-  screenCard(card, margin, masks);
+  screenCard(sorted, margin, masks);
+  NumberText texts[4];  // of the sorted numbers, once the first line is due
+  bool formatted = false;
   for (int k = 0; k < ArrangementCount; ++k) {
     const ScreenMasks& found = masks[k];
     if ((found.shape[0] | found.shape[1] | found.shape[2] | found.shape[3]) == 0) {
       continue;
     }
+    if (!formatted) {
+      for (int i = 0; i < 4; ++i) {
+        texts[i] = numberText(sorted[i]);
+      }
+      formatted = true;
+    }
     arrangeCard(card.first, card.second, card.third, card.fourth, k);
+    // Numbers that compare equal are written alike (0 and -0 too), so the
+    // texts of the sorted positions are those of the numbers as arranged.
+    const int* row = ArrangementTable[k];
+    const NumberText numbers[4] = {texts[row[0]], texts[row[1]], texts[row[2]], texts[row[3]]};
     const Hits hits = hitsOf(found);
     for (int w = 0; w < TrialCount / 64; ++w) {
       for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
         const Trial t = trialOf(w * 64 + lowestSetBit(bits));
-        tryShapes[t.shape - 1](card.first, card.second, card.third, card.fourth, t.o1, t.o2, t.o3,
-                               margin, solutionCount);
+        tryShape(t.shape, card.first, card.second, card.third, card.fourth, numbers, t.o1, t.o2,
+                 t.o3, margin, solutionCount);
       }
     }
   }

@@ -61,43 +61,68 @@ char* putOperator(char* out, int code) {
   return out + 3;
 }
 
+// All 16 chars at once, a single move, of which the length counts; the line
+// buffer has room for them after any number of a line.
+char* putText(char* out, const NumberText& number) {
+  std::memcpy(out, number.text, sizeof number.text);
+  return out + number.length;
+}
+
 }  // namespace
+
+NumberText numberText(double x) {
+  NumberText number{};
+  number.length = static_cast<int>(putNumber(number.text, x) - number.text);
+  return number;
+}
 
 std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
                                int o1, int o2, int o3, double value) {
+  const NumberText numbers[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
+  return formatSolutionLine(buffer, shape, numbers, o1, o2, o3, value);
+}
+
+std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbers)[4], int o1,
+                               int o2, int o3, double value) {
+  const NumberText& a = numbers[0];
+  const NumberText& b = numbers[1];
+  const NumberText& c = numbers[2];
+  const NumberText& d = numbers[3];
   char* p = buffer;
   switch (shape) {
     case 1:  // ((a o1 b) o2 c) o3 d
       p = put(p, "((");
-      p = putOperator(putNumber(p, a), o1);
-      p = put(putNumber(p, b), ")");
+      p = putOperator(putText(p, a), o1);
+      p = put(putText(p, b), ")");
       p = putOperator(p, o2);
-      p = put(putNumber(p, c), ")");
-      p = putNumber(putOperator(p, o3), d);
+      p = put(putText(p, c), ")");
+      p = putText(putOperator(p, o3), d);
       break;
     case 2:  // (a o1 (b o2 c)) o3 d
       p = put(p, "(");
-      p = put(putOperator(putNumber(p, a), o1), "(");
-      p = putOperator(putNumber(p, b), o2);
-      p = put(putNumber(p, c), "))");
-      p = putNumber(putOperator(p, o3), d);
+      p = put(putOperator(putText(p, a), o1), "(");
+      p = putOperator(putText(p, b), o2);
+      p = put(putText(p, c), "))");
+      p = putText(putOperator(p, o3), d);
       break;
     case 3:  // a o1 ((b o2 c) o3 d)
-      p = put(putOperator(putNumber(p, a), o1), "((");
-      p = putOperator(putNumber(p, b), o2);
-      p = put(putNumber(p, c), ")");
-      p = put(putNumber(putOperator(p, o3), d), ")");
+      p = put(putOperator(putText(p, a), o1), "((");
+      p = putOperator(putText(p, b), o2);
+      p = put(putText(p, c), ")");
+      p = put(putText(putOperator(p, o3), d), ")");
       break;
     case 4:  // a o1 (b o2 (c o3 d))
-      p = put(putOperator(putNumber(p, a), o1), "(");
-      p = put(putOperator(putNumber(p, b), o2), "(");
-      p = putOperator(putNumber(p, c), o3);
-      p = put(putNumber(p, d), "))");
+      p = put(putOperator(putText(p, a), o1), "(");
+      p = put(putOperator(putText(p, b), o2), "(");
+      p = putOperator(putText(p, c), o3);
+      p = put(putText(p, d), "))");
       break;
   }
   p = put(putNumber(put(p, " = "), value), "\n");
   return static_cast<std::size_t>(p - buffer);
 }
+
+namespace {
 
 // The line goes to the stream's buffer directly: what std::cout's write()
 // and flush() would do besides, each with a sentry of its own, is the check
@@ -105,20 +130,34 @@ std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, doub
 // std::cout has none of. A buffer that takes less than the whole line or
 // fails to pass it on sets badbit, as write() and flush() do, so that the
 // dialogue sees the failure and nothing more is written.
+bool printLine(const char* line, std::size_t length) {
+  const auto size = static_cast<std::streamsize>(length);
+  std::streambuf* const buffer = std::cout.rdbuf();
+  if (buffer->sputn(line, size) != size || buffer->pubsync() == -1) {
+    std::cout.setstate(std::ios_base::badbit);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value) {
   if (!std::cout) {
     return false;
   }
   char line[SolutionLineCapacity];
-  const auto length =
-      static_cast<std::streamsize>(formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
-  std::streambuf* const buffer = std::cout.rdbuf();
-  if (buffer->sputn(line, length) != length || buffer->pubsync() == -1) {
-    std::cout.setstate(std::ios_base::badbit);
+  return printLine(line, formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
+}
+
+bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3,
+                   double value) {
+  if (!std::cout) {
     return false;
   }
-  return true;
+  char line[SolutionLineCapacity];
+  return printLine(line, formatSolutionLine(line, shape, numbers, o1, o2, o3, value));
 }
 
 }  // namespace card24
