@@ -107,15 +107,32 @@ class RefusingOutput : public LimitedOutput {
   int sync() override { return -1; }
 };
 
+// Takes what fits, then throws, as some stream buffers do where they fail.
+class ThrowingOutput : public LimitedOutput {
+ public:
+  using LimitedOutput::LimitedOutput;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize count) override {
+    const std::streamsize taken = LimitedOutput::xsputn(s, count);
+    if (taken < count) {
+      throw std::ios_base::failure("the stand-in output is full");
+    }
+    return taken;
+  }
+};
+
 // printSolution() writes to the stream's buffer itself. Where the buffer
 // takes less than the whole line, or fails the flush, the stream must still
 // go bad, as the stream's own write and flush would leave it, so that
-// nothing more is written and the dialogue sees the failure.
+// nothing more is written and the dialogue sees the failure; so too where
+// it throws.
 TEST(PrintSolution, ALineNotWrittenWholeLeavesTheStreamBad) {
   const std::string line = "((1 + 2) + 3) * 4 = 24\n";
   LimitedOutput roomy(1000);
   LimitedOutput full(line.size() + 5);
   RefusingOutput refusing(1000);
+  ThrowingOutput throwing(line.size() + 5);
   struct Case {
     LimitedOutput* buffer;
     std::vector<bool> written;
@@ -125,6 +142,7 @@ TEST(PrintSolution, ALineNotWrittenWholeLeavesTheStreamBad) {
       {&roomy, {true, true, true}, line + line + line},
       {&full, {true, false, false}, line + "((1 +"},
       {&refusing, {false, false, false}, line},
+      {&throwing, {true, false, false}, line + "((1 +"},
   };
   for (const Case& c : cases) {
     const RedirectedStreams redirect(nullptr, c.buffer, nullptr);

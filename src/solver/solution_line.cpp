@@ -127,17 +127,23 @@ namespace {
 // The line goes to the stream's buffer directly: what std::cout's write()
 // and flush() would do besides, each with a sentry of its own, is the check
 // of its state, which comes first here too, and of a tied stream, which
-// std::cout has none of. A buffer that takes less than the whole line or
-// fails to pass it on sets badbit, as write() and flush() do, so that the
-// dialogue sees the failure and nothing more is written.
+// std::cout has none of. A buffer that takes less than the whole line, fails
+// to pass it on or throws sets badbit, as write() and flush() do, so that
+// the dialogue sees the failure and nothing more is written.
 bool printLine(const char* line, std::size_t length) {
   const auto size = static_cast<std::streamsize>(length);
   std::streambuf* const buffer = std::cout.rdbuf();
-  if (buffer->sputn(line, size) != size || buffer->pubsync() == -1) {
-    std::cout.setstate(std::ios_base::badbit);
-    return false;
+  bool written = false;
+  try {
+    written = buffer->sputn(line, size) == size && buffer->pubsync() != -1;
+  } catch (...) {
+    written = false;
   }
-  return true;
+  if (!written) {
+    // The program's streams throw on no state, so this cannot throw.
+    std::cout.setstate(std::ios_base::badbit);
+  }
+  return written;
 }
 
 }  // namespace
