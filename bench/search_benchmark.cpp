@@ -47,23 +47,27 @@ void BM_SearchCardWithLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchCardWithLines);
 
-// One screen: 64 trials, four last steps over 16 partial values, in the
-// build that the search chooses. Margin 0 flags nothing; the wide margin
-// flags every screen, so that each value is also tested exactly.
+// One call of the screens: 256 trials, four last steps on either side of
+// one number over two arrays of 16 partial values, in the build that the
+// search chooses. Margin 0 flags nothing; the wide margin flags every
+// screen, so that each value is also tested exactly.
 void BM_Screen(benchmark::State& state, double margin) {
   const Screens& screens = chosenScreens();
-  double partial[PartialCount];
+  double first[PartialCount];
+  double second[PartialCount];
   for (int i = 0; i < PartialCount; ++i) {
-    partial[i] = 1.5 * i - 7;
+    first[i] = 1.5 * i - 7;
+    second[i] = 7 - 0.75 * i;
   }
-  double other = 3;
+  double z = 3;
+  std::uint64_t masks[4];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(other);
-    benchmark::DoNotOptimize(screens.left(partial, other, margin));
-    benchmark::DoNotOptimize(screens.right(other, partial, margin));
+    benchmark::DoNotOptimize(z);
+    screens.screen(first, second, z, margin, masks);
+    benchmark::DoNotOptimize(masks);
   }
   state.counters["trials"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 2 * OperatorCount * PartialCount,
+      benchmark::Counter(static_cast<double>(state.iterations()) * 4 * OperatorCount * PartialCount,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_Screen, NothingFlagged, 0.0);

@@ -122,12 +122,15 @@ TEST(SearchCard, StopsCountingOnceOutputFails) {
   EXPECT_EQ(count, 2);
 }
 
+// Also where no order hits anything, so that none need be made.
 TEST(SearchCard, LeavesTheCardDescending) {
-  const Card after = search({2, -1, 7, 2}, 0.001).cardAfter;
-  EXPECT_EQ(after.first, 7);
-  EXPECT_EQ(after.second, 2);
-  EXPECT_EQ(after.third, 2);
-  EXPECT_EQ(after.fourth, -1);
+  for (double margin : {0.001, 0.0}) {
+    const Card after = search({2, -1, 7, 2}, margin).cardAfter;
+    EXPECT_EQ(after.first, 7) << margin;
+    EXPECT_EQ(after.second, 2) << margin;
+    EXPECT_EQ(after.third, 2) << margin;
+    EXPECT_EQ(after.fourth, -1) << margin;
+  }
 }
 
 TEST(PrintOperator, WritesTheSymbolAlone) {

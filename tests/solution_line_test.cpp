@@ -31,6 +31,13 @@ TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
   };
   const Case cases[] = {
       {8.0, "8"},
+      // One and two digits have a path of their own.
+      {0.0, "0"},
+      {9, "9"},
+      {10, "10"},
+      {99, "99"},
+      {99.5, "99.5"},
+      {100, "100"},
       {2.50, "2.5"},
       {1.23456789, "1.23457"},
       {-0.0, "0"},
@@ -100,15 +107,32 @@ class RefusingOutput : public LimitedOutput {
   int sync() override { return -1; }
 };
 
+// Takes what fits, then throws, as some stream buffers do where they fail.
+class ThrowingOutput : public LimitedOutput {
+ public:
+  using LimitedOutput::LimitedOutput;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize count) override {
+    const std::streamsize taken = LimitedOutput::xsputn(s, count);
+    if (taken < count) {
+      throw std::ios_base::failure("the stand-in output is full");
+    }
+    return taken;
+  }
+};
+
 // printSolution() writes to the stream's buffer itself. Where the buffer
 // takes less than the whole line, or fails the flush, the stream must still
 // go bad, as the stream's own write and flush would leave it, so that
-// nothing more is written and the dialogue sees the failure.
+// nothing more is written and the dialogue sees the failure; so too where
+// it throws.
 TEST(PrintSolution, ALineNotWrittenWholeLeavesTheStreamBad) {
   const std::string line = "((1 + 2) + 3) * 4 = 24\n";
   LimitedOutput roomy(1000);
   LimitedOutput full(line.size() + 5);
   RefusingOutput refusing(1000);
+  ThrowingOutput throwing(line.size() + 5);
   struct Case {
     LimitedOutput* buffer;
     std::vector<bool> written;
@@ -118,6 +142,7 @@ TEST(PrintSolution, ALineNotWrittenWholeLeavesTheStreamBad) {
       {&roomy, {true, true, true}, line + line + line},
       {&full, {true, false, false}, line + "((1 +"},
       {&refusing, {false, false, false}, line},
+      {&throwing, {true, false, false}, line + "((1 +"},
   };
   for (const Case& c : cases) {
     const RedirectedStreams redirect(nullptr, c.buffer, nullptr);

@@ -94,35 +94,45 @@ TEST(Screen, AgreesWithTheTargetTestValueByValue) {
   const double margins[] = {0.5,      0,      -1,       1e-14, 2e-14,
                             1.9e-15,  1e-300, 4.9e-324, 1e308, 1.7976931348623157e308,
                             Infinity, NaN};
-  double partial[PartialCount];
+  // The masks that hitsTarget() gives for partial[i] o z (on the left) or
+  // z o partial[i].
+  const auto want = [](const double* partial, double z, bool left, double margin) {
+    std::uint64_t mask = 0;
+    for (int code = 0; code < OperatorCount; ++code) {
+      for (int i = 0; i < PartialCount; ++i) {
+        const double value =
+            left ? applyOperator(partial[i], code, z) : applyOperator(z, code, partial[i]);
+        if (hitsTarget(value, margin)) {
+          mask |= std::uint64_t{1} << (code * PartialCount + i);
+        }
+      }
+    }
+    return mask;
+  };
+  double first[PartialCount];
+  double second[PartialCount];
   for (const Screens* screens : runnableScreens()) {
     for (double margin : margins) {
-      for (double other : operands) {
-        // Every edge value stands at some place of some partial array.
+      for (double z : operands) {
+        // Every edge value stands at some place of some partial array, in
+        // either of the two arrays.
         for (size_t start = 0; start < operands.size(); start += PartialCount / 2) {
           for (int i = 0; i < PartialCount; ++i) {
-            partial[i] = operands[(start + static_cast<size_t>(i)) % operands.size()];
+            first[i] = operands[(start + static_cast<size_t>(i)) % operands.size()];
+            second[i] =
+                operands[(start + PartialCount / 2 + static_cast<size_t>(i) * 5) % operands.size()];
           }
-          std::uint64_t wantLeft = 0;
-          std::uint64_t wantRight = 0;
-          for (int code = 0; code < OperatorCount; ++code) {
-            for (int i = 0; i < PartialCount; ++i) {
-              const std::uint64_t bit = std::uint64_t{1} << (code * PartialCount + i);
-              if (hitsTarget(applyOperator(partial[i], code, other), margin)) {
-                wantLeft |= bit;
-              }
-              if (hitsTarget(applyOperator(other, code, partial[i]), margin)) {
-                wantRight |= bit;
-              }
-            }
+          std::uint64_t masks[4];
+          screens->screen(first, second, z, margin, masks);
+          const std::uint64_t wanted[4] = {
+              want(first, z, true, margin), want(second, z, true, margin),
+              want(first, z, false, margin), want(second, z, false, margin)};
+          for (int m = 0; m < 4; ++m) {
+            EXPECT_EQ(masks[m], wanted[m])
+                << "mask " << m << ", first[0] " << first[0] << ", second[0] " << second[0]
+                << ", z " << z << ", margin " << margin
+                << (screens != &BaselineScreens ? ", AVX2" : "");
           }
-          const bool avx2 = screens != &BaselineScreens;
-          EXPECT_EQ(screens->left(partial, other, margin), wantLeft)
-              << "partial[0] " << partial[0] << " o " << other << ", margin " << margin
-              << (avx2 ? ", AVX2" : "");
-          EXPECT_EQ(screens->right(other, partial, margin), wantRight)
-              << other << " o partial[0] " << partial[0] << ", margin " << margin
-              << (avx2 ? ", AVX2" : "");
         }
       }
     }

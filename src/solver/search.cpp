@@ -37,6 +37,16 @@ void tryShape(int shape, double a, double b, double c, double d, int o1, int o2,
   }
 }
 
+// The same, for the search, which formats each number of the card once and
+// passes its text along, as numbers[0] to numbers[3] for a to d.
+void tryShape(int shape, double a, double b, double c, double d, const NumberText (&numbers)[4],
+              int o1, int o2, int o3, double margin, int& solutionCount) {
+  const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
+  if (hitsTarget(value, margin) && printSolution(shape, numbers, o1, o2, o3, value)) {
+    ++solutionCount;
+  }
+}
+
 }  // namespace
 
 void printOperator(int code) {
@@ -98,29 +108,36 @@ void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
 }
 
 // What the screens found for one arrangement: for each shape, the mask of a
-// screen of its last step (see target.h). The last step of shapes 1 and 2
-// is t2 o3 d, with t2 at [o1][o2] of the screen's partial values; that of
-// shapes 3 and 4 is a o1 t2, with t2 at [o2][o3].
+// screen of its last step (see target.h), whose partial value i is that of
+// the operator y of its second step and x of its first at i = y * 4 + x.
 struct ScreenMasks {
   std::uint64_t shape[ShapeCount];
 };
 
 Hits hitsOf(const ScreenMasks& masks) {
-  // Bit code * 16 + i of a mask stands for operator code applied last, to
-  // partial value i.
   Hits hits;
-  for (int s = 0; s < 2; ++s) {
-    for (std::uint64_t mask = masks.shape[s]; mask != 0; mask &= mask - 1) {
+  for (int shape = 1; shape <= ShapeCount; ++shape) {
+    // Bit code * 16 + i of a mask stands for operator code applied last, to
+    // partial value i.
+    for (std::uint64_t mask = masks.shape[shape - 1]; mask != 0; mask &= mask - 1) {
       const int bit = lowestSetBit(mask);
-      const int o3 = bit / PartialCount;
-      const int i = bit % PartialCount;  // o1 * 4 + o2
-      noteHit(hits, i / OperatorCount, i % OperatorCount, o3, 1 + s);
-    }
-    for (std::uint64_t mask = masks.shape[2 + s]; mask != 0; mask &= mask - 1) {
-      const int bit = lowestSetBit(mask);
-      const int o1 = bit / PartialCount;
-      const int i = bit % PartialCount;  // o2 * 4 + o3
-      noteHit(hits, o1, i / OperatorCount, i % OperatorCount, 3 + s);
+      const int last = bit / PartialCount;
+      const int second = bit % PartialCount / OperatorCount;
+      const int first = bit % OperatorCount;
+      switch (shape) {
+        case 1:  // ((a o1 b) o2 c) o3 d
+          noteHit(hits, first, second, last, shape);
+          break;
+        case 2:  // (a o1 (b o2 c)) o3 d
+          noteHit(hits, second, first, last, shape);
+          break;
+        case 3:  // a o1 ((b o2 c) o3 d)
+          noteHit(hits, last, first, second, shape);
+          break;
+        case 4:  // a o1 (b o2 (c o3 d))
+          noteHit(hits, last, second, first, shape);
+          break;
+      }
     }
   }
   return hits;
@@ -138,7 +155,7 @@ Hits hitsOf(const ScreenMasks& masks) {
 // twice with the number left over, z: as t o z for the arrangement that
 // begins with the triple and as z o t for the one that ends with it.
 //
-// EndingWithFirstThree[k] is the arrangement whose last three numbers are
+// endingWithFirstThree[k] is the arrangement whose last three numbers are
 // the first three of arrangement k (and whose first is k's last).
 struct Rotations {
   int endingWithFirstThree[ArrangementCount];
@@ -176,13 +193,15 @@ constexpr bool isPermutation(const Rotations& r) {
 }
 static_assert(isPermutation(ArrangementRotations), "the table holds every order once");
 
-// The first two steps of both forms for the triple p, q, r, for each pair of
-// their operators in reading order, x and y, at [x][y].
+// The first two steps of both forms for the triple p, q, r, for each pair
+// of operators, y for the second step and x for the first, at [y][x].
 struct TripleSteps {
   double leftFirst[OperatorCount][OperatorCount];   // (p x q) y r
-  double rightFirst[OperatorCount][OperatorCount];  // p x (q y r)
+  double rightFirst[OperatorCount][OperatorCount];  // p y (q x r)
 };
 
+// Each row is one operator applied to four values in a row, which the
+// compiler vectorizes.
 TripleSteps tripleSteps(double p, double q, double r) {
   double pq[OperatorCount];  // p x q, for each operator x
   double qr[OperatorCount];  // q x r
@@ -190,13 +209,20 @@ TripleSteps tripleSteps(double p, double q, double r) {
   applyEach(q, r, qr);
   TripleSteps steps;
   for (int x = 0; x < OperatorCount; ++x) {
-    applyEach(pq[x], r, steps.leftFirst[x]);
-    // p o (q x r) for each o, which goes first: at [o][x].
-    double outer[OperatorCount];
-    applyEach(p, qr[x], outer);
-    for (int y = 0; y < OperatorCount; ++y) {
-      steps.rightFirst[y][x] = outer[y];
-    }
+    steps.leftFirst[Add][x] = pq[x] + r;
+    steps.rightFirst[Add][x] = p + qr[x];
+  }
+  for (int x = 0; x < OperatorCount; ++x) {
+    steps.leftFirst[Subtract][x] = pq[x] - r;
+    steps.rightFirst[Subtract][x] = p - qr[x];
+  }
+  for (int x = 0; x < OperatorCount; ++x) {
+    steps.leftFirst[Multiply][x] = pq[x] * r;
+    steps.rightFirst[Multiply][x] = p * qr[x];
+  }
+  for (int x = 0; x < OperatorCount; ++x) {
+    steps.leftFirst[Divide][x] = pq[x] / r;
+    steps.rightFirst[Divide][x] = p / qr[x];
   }
   return steps;
 }
@@ -217,6 +243,9 @@ struct Repeats {
 
 Repeats repeatsOf(const double (&sorted)[4]) {
   Repeats repeats{};
+  for (int k = 0; k < ArrangementCount; ++k) {
+    repeats.first[k] = k;
+  }
   // The lowest sorted position holding the same number, for each.
   int same[4] = {0, 1, 2, 3};
   bool any = false;
@@ -228,30 +257,35 @@ Repeats repeatsOf(const double (&sorted)[4]) {
       }
     }
   }
-  int order[ArrangementCount];
+  if (!any) {
+    return repeats;
+  }
+  // An order of the numbers as four such positions, in base 4: the first
+  // arrangement with each.
+  constexpr int OrderCount = 4 * 4 * 4 * 4;
+  int firstWithOrder[OrderCount];
+  for (int& first : firstWithOrder) {
+    first = -1;
+  }
   for (int k = 0; k < ArrangementCount; ++k) {
     const int* row = ArrangementTable[k];
-    order[k] = ((same[row[0]] * 4 + same[row[1]]) * 4 + same[row[2]]) * 4 + same[row[3]];
-    repeats.first[k] = k;
-    for (int j = 0; any && j < k; ++j) {
-      if (order[j] == order[k]) {
-        repeats.first[k] = j;
-        break;
-      }
+    const int order = ((same[row[0]] * 4 + same[row[1]]) * 4 + same[row[2]]) * 4 + same[row[3]];
+    if (firstWithOrder[order] < 0) {
+      firstWithOrder[order] = k;
     }
+    repeats.first[k] = firstWithOrder[order];
   }
   return repeats;
 }
 
-// Screens the 6144 trials of a card: the masks of each arrangement, at its
-// index. An arrangement whose numbers repeat an earlier one's, in the same
-// order, has that one's triple and number left over too, and so its screens'
-// masks: they are copied, not computed again. Its lines are still written
-// again, as the search writes every trial that hits.
-void screenCard(const Card& card, double margin, ScreenMasks (&masks)[ArrangementCount]) {
+// Screens the 6144 trials of a card, whose numbers stand sorted ascending:
+// the masks of each arrangement, at its index. An arrangement whose numbers
+// repeat an earlier one's, in the same order, has that one's triple and
+// number left over too, and so its screens' masks: they are copied, not
+// computed again. Its lines are still written again, as the search writes
+// every trial that hits.
+void screenCard(const double (&sorted)[4], double margin, ScreenMasks (&masks)[ArrangementCount]) {
   const Screens& screens = chosenScreens();
-  double sorted[4] = {card.first, card.second, card.third, card.fourth};
-  arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
   const Repeats repeats = repeatsOf(sorted);
   for (int k = 0; k < ArrangementCount; ++k) {
     ScreenMasks& begun = masks[k];
@@ -268,37 +302,54 @@ void screenCard(const Card& card, double margin, ScreenMasks (&masks)[Arrangemen
     const int* row = ArrangementTable[k];
     const double z = sorted[row[3]];
     const TripleSteps steps = tripleSteps(sorted[row[0]], sorted[row[1]], sorted[row[2]]);
-    begun.shape[0] = screens.left(steps.leftFirst[0], z, margin);
-    begun.shape[1] = screens.left(steps.rightFirst[0], z, margin);
-    ended.shape[2] = screens.right(z, steps.leftFirst[0], margin);
-    ended.shape[3] = screens.right(z, steps.rightFirst[0], margin);
+    std::uint64_t found[4];
+    screens.screen(steps.leftFirst[0], steps.rightFirst[0], z, margin, found);
+    begun.shape[0] = found[0];
+    begun.shape[1] = found[1];
+    ended.shape[2] = found[2];
+    ended.shape[3] = found[3];
   }
 }
 
 }  // namespace
 
 void searchCard(Card& card, double margin, int& solutionCount) {
-  using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
-  static constexpr TryShape tryShapes[ShapeCount] = {tryShape1, tryShape2, tryShape3, tryShape4};
+  double sorted[4] = {card.first, card.second, card.third, card.fourth};
+  arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
   // Most arrangements hit nothing, so the trials are screened first and
   // only the hits tried again, one by one, in search order.
   ScreenMasks masks[ArrangementCount];
-  screenCard(card, margin, masks);
+  screenCard(sorted, margin, masks);
+  NumberText texts[4];  // of the sorted numbers, once the first line is due
+  bool formatted = false;
   for (int k = 0; k < ArrangementCount; ++k) {
-    arrangeCard(card.first, card.second, card.third, card.fourth, k);
     const ScreenMasks& found = masks[k];
     if ((found.shape[0] | found.shape[1] | found.shape[2] | found.shape[3]) == 0) {
       continue;
     }
+    if (!formatted) {
+      for (int i = 0; i < 4; ++i) {
+        texts[i] = numberText(sorted[i]);
+      }
+      formatted = true;
+    }
+    arrangeCard(card.first, card.second, card.third, card.fourth, k);
+    // Numbers that compare equal are written alike (0 and -0 too), so the
+    // texts of the sorted positions are those of the numbers as arranged.
+    const int* row = ArrangementTable[k];
+    const NumberText numbers[4] = {texts[row[0]], texts[row[1]], texts[row[2]], texts[row[3]]};
     const Hits hits = hitsOf(found);
     for (int w = 0; w < TrialCount / 64; ++w) {
       for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
         const Trial t = trialOf(w * 64 + lowestSetBit(bits));
-        tryShapes[t.shape - 1](card.first, card.second, card.third, card.fourth, t.o1, t.o2, t.o3,
-                               margin, solutionCount);
+        tryShape(t.shape, card.first, card.second, card.third, card.fourth, numbers, t.o1, t.o2,
+                 t.o3, margin, solutionCount);
       }
     }
   }
+  // Every order starts again from the sort, so the orders of the arrangements
+  // without hits need not be made; the card ends as the last one leaves it.
+  arrangeCard(card.first, card.second, card.third, card.fourth, ArrangementCount - 1);
 }
 
 }  // namespace card24

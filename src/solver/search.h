@@ -1,9 +1,9 @@
 // The search over one card: every order of its four numbers, every triple of
 // operators and four bracketing shapes, in a fixed order.
 //
-// searchCard() calls arrangeCard() with 0 to 23 and, after each call, tries
-// the operator triples o1, o2, o3 from 0 0 0 to 3 3 3 (o3 changing fastest)
-// with shapes 1 to 4 in turn:
+// searchCard() takes the orders that arrangeCard() gives for 0 to 23 in turn
+// and, for each, tries the operator triples o1, o2, o3 from 0 0 0 to 3 3 3
+// (o3 changing fastest) with shapes 1 to 4 in turn:
 //   shape 1  ((a o1 b) o2 c) o3 d
 //   shape 2  (a o1 (b o2 c)) o3 d
 //   shape 3  a o1 ((b o2 c) o3 d)

@@ -23,6 +23,18 @@ char* put(char* out, const char* text) {
 // the integer conversion gets there at a fraction of the cost. The range test
 // comes first: it also keeps NaN and the infinities away from the cast.
 char* putNumber(char* out, double x) {
+  // The numbers of most cards, and 24, have one digit or two: written
+  // here, they take a third less time than through to_chars.
+  if (x >= 0 && x < 100 && x == static_cast<double>(static_cast<int>(x))) {
+    const int whole = static_cast<int>(x);
+    if (whole < 10) {
+      out[0] = static_cast<char>('0' + whole);
+      return out + 1;
+    }
+    out[0] = static_cast<char>('0' + whole / 10);
+    out[1] = static_cast<char>('0' + whole % 10);
+    return out + 2;
+  }
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
     // A zero is written 0 whatever its sign, as the manual promises: to a
     // player -0 and 0 are one number, and "-0" on a line would read as a
@@ -49,64 +61,109 @@ char* putOperator(char* out, int code) {
   return out + 3;
 }
 
+// All 16 chars at once, a single move, of which the length counts; the line
+// buffer has room for them after any number of a line.
+char* putText(char* out, const NumberText& number) {
+  std::memcpy(out, number.text, sizeof number.text);
+  return out + number.length;
+}
+
 }  // namespace
+
+NumberText numberText(double x) {
+  NumberText number{};
+  number.length = static_cast<int>(putNumber(number.text, x) - number.text);
+  return number;
+}
 
 std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
                                int o1, int o2, int o3, double value) {
+  const NumberText numbers[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
+  return formatSolutionLine(buffer, shape, numbers, o1, o2, o3, value);
+}
+
+std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbers)[4], int o1,
+                               int o2, int o3, double value) {
+  const NumberText& a = numbers[0];
+  const NumberText& b = numbers[1];
+  const NumberText& c = numbers[2];
+  const NumberText& d = numbers[3];
   char* p = buffer;
   switch (shape) {
     case 1:  // ((a o1 b) o2 c) o3 d
       p = put(p, "((");
-      p = putOperator(putNumber(p, a), o1);
-      p = put(putNumber(p, b), ")");
+      p = putOperator(putText(p, a), o1);
+      p = put(putText(p, b), ")");
       p = putOperator(p, o2);
-      p = put(putNumber(p, c), ")");
-      p = putNumber(putOperator(p, o3), d);
+      p = put(putText(p, c), ")");
+      p = putText(putOperator(p, o3), d);
       break;
     case 2:  // (a o1 (b o2 c)) o3 d
       p = put(p, "(");
-      p = put(putOperator(putNumber(p, a), o1), "(");
-      p = putOperator(putNumber(p, b), o2);
-      p = put(putNumber(p, c), "))");
-      p = putNumber(putOperator(p, o3), d);
+      p = put(putOperator(putText(p, a), o1), "(");
+      p = putOperator(putText(p, b), o2);
+      p = put(putText(p, c), "))");
+      p = putText(putOperator(p, o3), d);
       break;
     case 3:  // a o1 ((b o2 c) o3 d)
-      p = put(putOperator(putNumber(p, a), o1), "((");
-      p = putOperator(putNumber(p, b), o2);
-      p = put(putNumber(p, c), ")");
-      p = put(putNumber(putOperator(p, o3), d), ")");
+      p = put(putOperator(putText(p, a), o1), "((");
+      p = putOperator(putText(p, b), o2);
+      p = put(putText(p, c), ")");
+      p = put(putText(putOperator(p, o3), d), ")");
       break;
     case 4:  // a o1 (b o2 (c o3 d))
-      p = put(putOperator(putNumber(p, a), o1), "(");
-      p = put(putOperator(putNumber(p, b), o2), "(");
-      p = putOperator(putNumber(p, c), o3);
-      p = put(putNumber(p, d), "))");
+      p = put(putOperator(putText(p, a), o1), "(");
+      p = put(putOperator(putText(p, b), o2), "(");
+      p = putOperator(putText(p, c), o3);
+      p = put(putText(p, d), "))");
       break;
   }
   p = put(putNumber(put(p, " = "), value), "\n");
   return static_cast<std::size_t>(p - buffer);
 }
 
+namespace {
+
 // The line goes to the stream's buffer directly: what std::cout's write()
 // and flush() would do besides, each with a sentry of its own, is the check
 // of its state, which comes first here too, and of a tied stream, which
-// std::cout has none of. A buffer that takes less than the whole line or
-// fails to pass it on sets badbit, as write() and flush() do, so that the
-// dialogue sees the failure and nothing more is written.
+// std::cout has none of. A buffer that takes less than the whole line, fails
+// to pass it on or throws sets badbit, as write() and flush() do, so that
+// the dialogue sees the failure and nothing more is written.
+bool printLine(const char* line, std::size_t length) {
+  const auto size = static_cast<std::streamsize>(length);
+  std::streambuf* const buffer = std::cout.rdbuf();
+  bool written = false;
+  try {
+    written = buffer->sputn(line, size) == size && buffer->pubsync() != -1;
+  } catch (...) {
+    written = false;
+  }
+  if (!written) {
+    // The program's streams throw on no state, so this cannot throw.
+    std::cout.setstate(std::ios_base::badbit);
+  }
+  return written;
+}
+
+}  // namespace
+
 bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value) {
   if (!std::cout) {
     return false;
   }
   char line[SolutionLineCapacity];
-  const auto length =
-      static_cast<std::streamsize>(formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
-  std::streambuf* const buffer = std::cout.rdbuf();
-  if (buffer->sputn(line, length) != length || buffer->pubsync() == -1) {
-    std::cout.setstate(std::ios_base::badbit);
+  return printLine(line, formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
+}
+
+bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3,
+                   double value) {
+  if (!std::cout) {
     return false;
   }
-  return true;
+  char line[SolutionLineCapacity];
+  return printLine(line, formatSolutionLine(line, shape, numbers, o1, o2, o3, value));
 }
 
 }  // namespace card24

@@ -20,17 +20,31 @@ namespace card24 {
 // ("-1.23457e-308") and the brackets, operators and blanks of a shape.
 constexpr std::size_t SolutionLineCapacity = 128;
 
+// The text of one number as a line writes it. Formatted once, it serves
+// every line the number stands in.
+struct NumberText {
+  char text[16];
+  int length;
+};
+
+NumberText numberText(double x);
+
 // Writes the line of the given shape (1 to 4) for the numbers a to d, the
 // operators o1 to o3 in reading order and the value, with its line end, into
 // buffer, which holds SolutionLineCapacity chars. Returns the line's length.
 std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
                                int o1, int o2, int o3, double value);
 
+// The same, with a to d already formatted, at numbers[0] to numbers[3].
+std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbers)[4], int o1,
+                               int o2, int o3, double value);
+
 // Writes that line to standard output with one insertion and flushes it.
 // Returns whether the line was written whole; once standard output has
 // failed it writes nothing and returns false.
 bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value);
+bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3, double value);
 
 }  // namespace card24
 

@@ -40,13 +40,59 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
   return hits;
 }
 
-// Each build of a screen is its own function, with its own instruction set;
-// the body shared between them must be copied into each.
+// Each build of a screen is its own function, with its own instruction set,
+// and so is each build of its exact test: the bodies below are copied into
+// each, and the exact test kept out of the quick loops.
 #if defined(__GNUC__) || defined(__clang__)
 #define CARD24_ALWAYS_INLINE inline __attribute__((always_inline))
+#define CARD24_NOINLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define CARD24_ALWAYS_INLINE __forceinline
+#define CARD24_NOINLINE __declspec(noinline)
 #else
 #define CARD24_ALWAYS_INLINE inline
+#define CARD24_NOINLINE
 #endif
+
+// A screen's exact test, where it flagged something: first which of the 16
+// partial values it flagged (at a hit, mostly one or two), then the exact
+// test of those alone. Rarely called, and built out of line, so that the
+// screens' quick loops compute nothing for it in advance.
+CARD24_ALWAYS_INLINE std::uint64_t exactLeft(const double* partial, double right, double margin) {
+  const double reach = margin + margin;
+  std::uint64_t worthTesting[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    worthTesting[i] = mayHit(partial[i] + right, reach) | mayHit(partial[i] - right, reach) |
+                      mayHit(partial[i] * right, reach) | mayHit(partial[i] / right, reach);
+  }
+  std::uint64_t hits = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    if (worthTesting[i] != 0) {
+      double values[OperatorCount];
+      applyEach(partial[i], right, values);
+      hits |= exactHits(values, i, margin);
+    }
+  }
+  return hits;
+}
+
+CARD24_ALWAYS_INLINE std::uint64_t exactRight(double left, const double* partial, double margin) {
+  const double reach = margin + margin;
+  std::uint64_t worthTesting[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    worthTesting[i] = mayHit(left + partial[i], reach) | mayHit(left - partial[i], reach) |
+                      mayHit(left * partial[i], reach) | mayHit(left / partial[i], reach);
+  }
+  std::uint64_t hits = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    if (worthTesting[i] != 0) {
+      double values[OperatorCount];
+      applyEach(left, partial[i], values);
+      hits |= exactHits(values, i, margin);
+    }
+  }
+  return hits;
+}
 
 // The screens are where the search spends its time. Each of their first four
 // loops is one last step and the quick test over 16 values in a row; g++ 12
@@ -55,14 +101,19 @@ std::uint64_t exactHits(const double (&values)[OperatorCount], int i, double mar
 // with -fopt-info-vec and -Rpass=loop-vectorize, and in the instruction
 // mix). One loop for each operator keeps the values in registers; one loop
 // for all four runs out of them. Most screens flag nothing; where one does,
-// its last loop tests each of the 64 values exactly.
+// the exact test above decides.
 //
 // The bodies are written once and forced inline into each build: into the
 // baseline functions, and into functions marked for AVX2, where they are
 // compiled, and vectorized, for AVX2. Forced, because an inlined copy takes
 // the features of the function it lands in, while an out-of-line copy would
-// be shared by both builds. Neither build is inlined into the search, whose
-// arrays are local: the loops would be unrolled whole and stay scalar.
+// be shared by both builds. Four screens in one call share their constants
+// and the number z. Neither build is inlined into the search, whose arrays
+// are local: the loops would be unrolled whole and stay scalar.
+using ExactLeft = std::uint64_t (*)(const double* partial, double right, double margin);
+using ExactRight = std::uint64_t (*)(double left, const double* partial, double margin);
+
+template <ExactLeft exactHitsLeft>
 CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double right, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
@@ -78,15 +129,10 @@ CARD24_ALWAYS_INLINE std::uint64_t screenLeft(const double* partial, double righ
   for (int i = 0; i < PartialCount; ++i) {
     flagged |= mayHit(partial[i] / right, reach);
   }
-  std::uint64_t hits = 0;
-  for (int i = 0; flagged != 0 && i < PartialCount; ++i) {
-    double values[OperatorCount];
-    applyEach(partial[i], right, values);
-    hits |= exactHits(values, i, margin);
-  }
-  return hits;
+  return flagged != 0 ? exactHitsLeft(partial, right, margin) : 0;
 }
 
+template <ExactRight exactHitsRight>
 CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partial, double margin) {
   const double reach = margin + margin;
   std::uint64_t flagged = 0;
@@ -102,40 +148,57 @@ CARD24_ALWAYS_INLINE std::uint64_t screenRight(double left, const double* partia
   for (int i = 0; i < PartialCount; ++i) {
     flagged |= mayHit(left / partial[i], reach);
   }
-  std::uint64_t hits = 0;
-  for (int i = 0; flagged != 0 && i < PartialCount; ++i) {
-    double values[OperatorCount];
-    applyEach(left, partial[i], values);
-    hits |= exactHits(values, i, margin);
-  }
-  return hits;
+  return flagged != 0 ? exactHitsRight(left, partial, margin) : 0;
 }
 
-std::uint64_t baselineLeft(const double* partial, double right, double margin) {
-  return screenLeft(partial, right, margin);
+template <ExactLeft exactHitsLeft, ExactRight exactHitsRight>
+CARD24_ALWAYS_INLINE void screenFour(const double* first, const double* second, double z,
+                                     double margin, std::uint64_t (&masks)[4]) {
+  masks[0] = screenLeft<exactHitsLeft>(first, z, margin);
+  masks[1] = screenLeft<exactHitsLeft>(second, z, margin);
+  masks[2] = screenRight<exactHitsRight>(z, first, margin);
+  masks[3] = screenRight<exactHitsRight>(z, second, margin);
 }
 
-std::uint64_t baselineRight(double left, const double* partial, double margin) {
-  return screenRight(left, partial, margin);
+CARD24_NOINLINE std::uint64_t baselineExactLeft(const double* partial, double right,
+                                                double margin) {
+  return exactLeft(partial, right, margin);
+}
+
+CARD24_NOINLINE std::uint64_t baselineExactRight(double left, const double* partial,
+                                                 double margin) {
+  return exactRight(left, partial, margin);
+}
+
+void baselineScreen(const double* first, const double* second, double z, double margin,
+                    std::uint64_t (&masks)[4]) {
+  screenFour<baselineExactLeft, baselineExactRight>(first, second, z, margin, masks);
 }
 
 #if CARD24_AVX2_FUNCTIONS
 
-CARD24_TARGET_AVX2 std::uint64_t avx2Left(const double* partial, double right, double margin) {
-  return screenLeft(partial, right, margin);
+CARD24_NOINLINE CARD24_TARGET_AVX2 std::uint64_t avx2ExactLeft(const double* partial, double right,
+                                                               double margin) {
+  return exactLeft(partial, right, margin);
 }
 
-CARD24_TARGET_AVX2 std::uint64_t avx2Right(double left, const double* partial, double margin) {
-  return screenRight(left, partial, margin);
+CARD24_NOINLINE CARD24_TARGET_AVX2 std::uint64_t avx2ExactRight(double left, const double* partial,
+                                                                double margin) {
+  return exactRight(left, partial, margin);
 }
 
-const Screens Avx2Screens = {avx2Left, avx2Right};
+CARD24_TARGET_AVX2 void avx2Screen(const double* first, const double* second, double z,
+                                   double margin, std::uint64_t (&masks)[4]) {
+  screenFour<avx2ExactLeft, avx2ExactRight>(first, second, z, margin, masks);
+}
+
+const Screens Avx2Screens = {avx2Screen};
 
 #endif
 
 }  // namespace
 
-const Screens BaselineScreens = {baselineLeft, baselineRight};
+const Screens BaselineScreens = {baselineScreen};
 
 const Screens* avx2Screens() {
 #if CARD24_AVX2_FUNCTIONS

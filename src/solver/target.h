@@ -7,12 +7,13 @@
 // The screens serve the search: each shape's value is its last step applied
 // to one of 16 partial values, the results of its first two steps for the 16
 // choices of the other two operators. A screen applies each of the four
-// operators as the last step to all 16 and returns, as a mask, which of the
-// 64 values hit: bit code * 16 + i stands for operator code applied to
-// partial[i]. The mask is exactly what hitsTarget() says value by value, in
-// every build of the screens: the baseline one, which any processor that
-// runs the program has, and on x86 one for AVX2 as well. chosenScreens() is
-// the one place that chooses between them.
+// operators as the last step to all 16, with one number z on the right of
+// each or on its left, and returns, as a mask, which of the 64 values hit:
+// bit code * 16 + i stands for operator code applied to partial[i]. The mask
+// is exactly what hitsTarget() says value by value, in every build of the
+// screens: the baseline one, which any processor that runs the program has,
+// and on x86 one for AVX2 as well. chosenScreens() is the one place that
+// chooses between them.
 #ifndef CARD24_SOLVER_TARGET_H_
 #define CARD24_SOLVER_TARGET_H_
 
@@ -31,13 +32,13 @@ inline bool hitsTarget(double value, double margin) {
   return lower < value && value < upper;
 }
 
-// One build of the two screens.
+// One build of the screens. screen() screens two arrays of 16 partial
+// values with one number z, four screens in one call: masks[0] says which of
+// first[i] o z hit, masks[1] which of second[i] o z, masks[2] which of
+// z o first[i] and masks[3] which of z o second[i].
 struct Screens {
-  // Bit code * 16 + i is set where partial[i] o right hits the target, o
-  // being the operator of that code.
-  std::uint64_t (*left)(const double* partial, double right, double margin);
-  // Bit code * 16 + i is set where left o partial[i] hits the target.
-  std::uint64_t (*right)(double left, const double* partial, double margin);
+  void (*screen)(const double* first, const double* second, double z, double margin,
+                 std::uint64_t (&masks)[4]);
 };
 
 // The screens built for the target's baseline instruction set.
