@@ -150,11 +150,8 @@ bool printLine(const char* line, std::size_t length) {
 
 bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double value) {
-  if (!std::cout) {
-    return false;
-  }
-  char line[SolutionLineCapacity];
-  return printLine(line, formatSolutionLine(line, shape, a, b, c, d, o1, o2, o3, value));
+  const NumberText numbers[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
+  return printSolution(shape, numbers, o1, o2, o3, value);
 }
 
 bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3,
