@@ -26,13 +26,14 @@ windows_program=${CARD24_WINDOWS_PROGRAM:-0}
 # (neither Mono nor Gecko is installed into it: the program needs neither).
 # The scripts that source this file name the runner in their arguments.
 for word; do
-  [ "$windows_program" = 1 ] && [ "$(basename "$word")" = wine ] || continue
-  export WINEDEBUG=${WINEDEBUG:--all}
-  if [ ! -f "${WINEPREFIX:-$HOME/.wine}/system.reg" ]; then
-    WINEDLLOVERRIDES=${WINEDLLOVERRIDES-mscoree,mshtml=} timeout 300 wineboot -i >/dev/null 2>&1 ||
-      echo "wineboot -i failed: the first cases may fail" >&2
+  if [ "$windows_program" = 1 ] && [ "$(basename "$word")" = wine ]; then
+    export WINEDEBUG=${WINEDEBUG:--all}
+    if [ ! -f "${WINEPREFIX:-$HOME/.wine}/system.reg" ]; then
+      WINEDLLOVERRIDES=${WINEDLLOVERRIDES-mscoree,mshtml=} timeout 300 wineboot -i >/dev/null 2>&1 ||
+        echo "wineboot -i failed: the first cases may fail" >&2
+    fi
+    break
   fi
-  break
 done
 
 # posix_only WHY: true where a POSIX-only test applies; for a Windows build
