@@ -158,6 +158,8 @@ class Browser:
             self.note(self.message(deadline))
         # The module starts after the load, on its own.
         while self.evaluate("document.documentElement.getAttribute('data-card24')") != "ready":
+            if self.console:
+                raise RuntimeError("the page did not start: " + "; ".join(self.console))
             if time.monotonic() > deadline:
                 raise RuntimeError("the page did not start within %d s: %s" % (
                     WAIT_SECONDS, self.evaluate("document.getElementById('count').textContent")))
@@ -229,8 +231,11 @@ def main():
         except (OSError, RuntimeError) as error:
             sys.stdout.flush()
             print("page_test.py: %s" % error, file=sys.stderr)
+            # The browser's own log, less its complaints that this machine
+            # has no desktop bus.
             with open(os.path.join(profile, "log")) as log:
-                sys.stderr.write(log.read()[-3000:])
+                lines = [line for line in log if "dbus" not in line.lower()]
+            sys.stderr.write("".join(lines[-20:]))
             return 1
         finally:
             browser.close()
