@@ -14,7 +14,7 @@
 #include "solver/search.h"
 
 #include <cctype>
-#include <iostream>
+#include <cstddef>
 #include <sstream>
 #include <string>
 
@@ -61,14 +61,17 @@ const char* fieldMessage(const std::string& text, double& value) {
   return in.peek() == std::char_traits<char>::eof() ? "" : "one number to a field";
 }
 
-// The search writes its lines to standard output; here they are caught in a
-// string instead, the stream's buffer swapped in for the one search.
+// Each line the search hands over is kept, all of it: a string takes any
+// number of lines.
+bool appendLine(void* context, const char* line, std::size_t length) {
+  static_cast<std::string*>(context)->append(line, length);
+  return true;
+}
+
 std::string solutionLines(Card card, double margin, int& count) {
-  std::stringbuf lines;
-  std::streambuf* const console = std::cout.rdbuf(&lines);
-  searchCard(card, margin, count);
-  std::cout.rdbuf(console);
-  return lines.str();
+  std::string lines;
+  searchCard(card, margin, count, LineOutput{appendLine, &lines});
+  return lines;
 }
 
 }  // namespace
