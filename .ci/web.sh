@@ -18,6 +18,8 @@ web_started=$SECONDS
 web_build=$scratch/web
 web_test=$scratch/web-test
 mkdir -p "$web_test"
+# The page's C++ follows the project's format, as the program's does.
+timeout 60 clang-format --dry-run -Werror web/*.cpp
 # The build finds Debian's acorn for emscripten's optimizer by itself: no
 # NODE_PATH from outside.
 (
@@ -156,6 +158,7 @@ echo "width: fits" >>"$web_expected"
 
 # What a person looks at, kept after the run with the page.
 web_kept=$(mktemp -d "${TMPDIR:-/tmp}/card24-web.XXXXXX")
+chmod 755 "$web_kept"
 cp "$page" "$web_kept/card24.html"
 web_shot() {  # NAME WIDTH HEIGHT SCHEME "A B C D MARGIN" [MESSAGES]
   echo "view $2 $3 $4" >>"$web_steps"

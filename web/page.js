@@ -129,7 +129,13 @@
     document.dispatchEvent(new Event('card24-ready'));
   }
 
-  createCard24().then(start, function (error) {
-    count.textContent = 'card24 could not start in this browser: ' + error;
-  });
+  // A browser without WebAssembly stops the module before its promise.
+  function failed(error) {
+    count.textContent = 'card24 cannot run in this browser: ' + error;
+  }
+  try {
+    createCard24().then(start, failed);
+  } catch (error) {
+    failed(error);
+  }
 })();
