@@ -5,10 +5,13 @@
 # package must hold the program, its manual, copyright and changelog where
 # Debian puts them for a game, and name the libraries it needs; where lintian
 # is, it must find no error and no warning. Each check left out for want of a
-# tool says so, and which package brings it.
-# Usage: install_test.sh BUILD_DIR
+# tool says so, and which package brings it. A build that does not link the
+# program dynamically (LINK, CMake's CARD24_LINK as configured) makes no
+# Debian package: cpack must refuse it.
+# Usage: install_test.sh BUILD_DIR LINK
 set -u
 build=$1
+link=${2:-DYNAMIC}
 . "$(dirname "$0")/test_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,7 +53,14 @@ if have "the manual page through mandoc" mandoc:mandoc; then
   [ -z "$warnings" ] || fail "mandoc warns about the manual page: $warnings"
 fi
 
-if have "the Debian package" cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file; then
+if [ "$link" != DYNAMIC ]; then
+  echo "skipped: the Debian package, which a $link build does not make"
+  if (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1); then
+    fail "cpack -G DEB made a package of a $link build"
+  elif ! grep -q 'CARD24_LINK=DYNAMIC' "$work/cpack.log"; then
+    fail "cpack -G DEB refused a $link build without saying why: $(cat "$work/cpack.log")"
+  fi
+elif have "the Debian package" cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file; then
   (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
     fail "cpack -G DEB failed: $(cat "$work/cpack.log")"
   deb=$(ls "$work"/package/card24_*.deb 2>/dev/null | head -n 1)
