@@ -48,7 +48,7 @@ dialogue() {
 # unsolved COUNT SEED: COUNT cards without a solution at margin 0.001, the
 # first such cards of the sequence from SEED.
 unsolved() {
-  "$work/cards" $(($1 * 4)) "$2" >"$work/candidates"
+  "$work/cards" $(($1 * 8)) "$2" >"$work/candidates"
   dialogue 0.001 <"$work/candidates" | "$card24" 2>/dev/null |
     grep -o '^[0-9]* solutions were found' | cut -d' ' -f1 | paste -d' ' - "$work/candidates" |
     grep '^0 ' | cut -d' ' -f2- | head -n "$1"
