@@ -51,7 +51,7 @@ unsolved() {
   "$work/cards" $(($1 * 8)) "$2" >"$work/candidates"
   dialogue 0.001 <"$work/candidates" | "$card24" 2>/dev/null |
     grep -o '^[0-9]* solutions were found' | cut -d' ' -f1 | paste -d' ' - "$work/candidates" |
-    grep '^0 ' | cut -d' ' -f2- | head -n "$1"
+    grep '^0 ' | cut -d' ' -f2- | sed -n "1,${1}p"
 }
 
 # elapsed OUT COMMAND...: runs COMMAND on the workload's input, output into
