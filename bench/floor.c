@@ -1,13 +1,35 @@
-/* The least any program with card24's output can cost, in C: it reads the
- * whole of standard input, then writes a given output file to standard output
- * with one write() per line end, as card24 must (it flushes every line). It
- * pays none of the C++ runtime's start-up, which bench/floor.cpp pays as
- * card24 does; measure.sh compares card24 with both.
+/* The least any program with card24's output can cost: it reads the whole
+ * of standard input, then writes a given output file to standard output
+ * with exactly the writes that card24 must make: one at each line end, as
+ * every line end is flushed, and one after each question whether to go
+ * on, which is flushed before the answer is read. The other prompts end
+ * at a line end of their own or are followed by one before any other
+ * flush point, so they take no write of their own.
  * Usage: floor OUTPUT_FILE < INPUT */
 #include <fcntl.h>
+#include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+static const char Question[] = "Another 24 card? (y=yes, n=no) ";
+
+/* The end of the next write from start: after the next line end or
+ * question, whichever comes first, or the end of the output. */
+static long nextFlush(const char* output, long start, long size) {
+  const size_t length = sizeof Question - 1;
+  long i;
+  for (i = start; i < size; i++) {
+    if (output[i] == '\n') {
+      return i + 1;
+    }
+    if (output[i] == Question[0] && (size_t)(size - i) >= length &&
+        memcmp(output + i, Question, length) == 0) {
+      return i + (long)length;
+    }
+  }
+  return size;
+}
 
 /* Reads all of fd into a buffer of its own; returns its length, or -1. */
 static long readAll(int fd, char** data) {
@@ -52,8 +74,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   while (start < outputSize) {
-    const char* end = memchr(output + start, '\n', (size_t)(outputSize - start));
-    const long stop = end != NULL ? end - output + 1 : outputSize;
+    const long stop = nextFlush(output, start, outputSize);
     if (write(1, output + start, (size_t)(stop - start)) < 0) {
       return 1;
     }

@@ -1,46 +1,57 @@
 #!/usr/bin/env bash
-# Measures card24 end to end against two floors, and the search's
-# instructions.
+# Measures card24 end to end against the floor of its own output contract,
+# and the search's instructions.
 #
-# Two workloads of 2000 random cards (values 1 to 13), standard output into a
-# file: margin 0.001, where writing the solution lines dominates, and margin
-# 0, where no line passes and the search shows. Each floor drains the same
-# input and writes the expected output, read from a file, with one write per
-# line end, as card24 must: bench/floor.c in plain C, the least any program
-# can spend, and bench/floor.cpp in C++, which also pays the start-up of the
-# C++ runtime that card24 pays (its dynamic symbol lookup is about a
-# millisecond). Each round runs card24 and the floors (and BASELINE, a second
-# card24, if given) once each, in an order that rotates from round to round;
-# a figure is the median over the rounds of card24's time over the other's,
-# which a noisy, shared machine moves far less than a best-of figure.
+# Two workloads of 2000 cards (values 1 to 13, from bench/cards.c, the same
+# on every machine), margin 0.001, standard output into a file: random
+# cards, where writing the solution lines dominates, and cards without a
+# solution, where the search shows (at margin 0 a program could skip a
+# search whose window is empty, so those cards measure nothing). The floor,
+# bench/floor.c, drains the same input and writes the expected output with
+# exactly card24's writes; it pays no start-up of a C++ runtime, which is
+# part of card24's cost. Each round runs card24 and the floor (and BASELINE,
+# a second card24, if given) once each, in an order that rotates from round
+# to round; a figure is the median over the rounds of card24's time over
+# the other's, which a noisy, shared machine moves far less than a best-of
+# figure. strace, where installed, checks that card24 and the floor make
+# the same number of writes.
 #
 # The search: callgrind instructions per trial, from the difference between
-# runs of 550 and 50 cards at margin 0 (so start-up drops out), divided by
-# 500 cards of 24 x 64 x 4 trials.
+# runs of 550 and 50 cards without a solution (so start-up drops out),
+# divided by 500 cards of 24 x 64 x 4 trials.
 #
-# Usage: bench/measure.sh [BUILD_DIR] [ROUNDS] [BASELINE]   (build, 15 rounds)
+# Usage: bench/measure.sh [BUILD_DIR] [ROUNDS] [BASELINE]   (build, 21 rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-rounds=${2:-15}
+rounds=${2:-21}
 baseline=${3:-}
 card24=$build/card24
 [ -x "$card24" ] || { echo "measure.sh: no $card24; build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-${CC:-cc} -std=c99 -O2 -o "$work/floor-c" bench/floor.c
-${CXX:-c++} -std=c++17 -O2 -o "$work/floor-cpp" bench/floor.cpp
+${CC:-cc} -std=c99 -O2 -o "$work/floor" bench/floor.c
+${CC:-cc} -std=c99 -O2 -o "$work/cards" bench/cards.c
 
-# cards COUNT MARGIN SEED: COUNT random cards, each answered y but the last.
-cards() {
-  awk -v count="$1" -v margin="$2" -v seed="$3" 'BEGIN {
-    srand(seed)
-    for (i = 1; i <= count; i++) {
-      for (j = 0; j < 4; j++) printf "%d ", 1 + int(rand() * 13)
-      printf "%s\n%s\n", margin, i < count ? "y" : "n"
-    }
-  }'
+# dialogue MARGIN: the input that answers card24 for each card on standard
+# input, one card a line: the card, the margin, then y, or n after the last.
+dialogue() {
+  local card previous=
+  while read -r card; do
+    [ -n "$previous" ] && printf '%s\n%s\ny\n' "$previous" "$1"
+    previous=$card
+  done
+  printf '%s\n%s\nn\n' "$previous" "$1"
+}
+
+# unsolved COUNT SEED: COUNT cards without a solution at margin 0.001, the
+# first such cards of the sequence from SEED.
+unsolved() {
+  "$work/cards" $(($1 * 8)) "$2" >"$work/candidates"
+  dialogue 0.001 <"$work/candidates" | "$card24" 2>/dev/null |
+    grep -o '^[0-9]* solutions were found' | cut -d' ' -f1 | paste -d' ' - "$work/candidates" |
+    grep '^0 ' | cut -d' ' -f2- | sed -n "1,${1}p"
 }
 
 # elapsed OUT COMMAND...: runs COMMAND on the workload's input, output into
@@ -59,15 +70,25 @@ elapsed() {
 median() {
   awk -v column="$1" '{ printf "%.4f\n", $1 / $column }' "$work/times" | sort -n |
     awk '{ r[NR] = $1 } END {
-      printf "%.2f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
+      printf "%.3f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
 }
 
-for margin in 0.001 0; do
-  cards 2000 "$margin" 2024 >"$work/input"
+# writes COMMAND...: the number of writes the command makes on the input.
+writes() {
+  strace -f -c -e trace=write -o "$work/strace" "$@" <"$work/input" >/dev/null 2>&1
+  grep -E ' write$' "$work/strace" | awk '{ print $4 }'
+}
+
+for workload in lines unsolved; do
+  if [ "$workload" = lines ]; then
+    "$work/cards" 2000 2024 | dialogue 0.001 >"$work/input"
+  else
+    unsolved 2000 2024 | dialogue 0.001 >"$work/input"
+  fi
   "$card24" <"$work/input" >"$work/expected"
   lines=$(grep -c ' = ' "$work/expected" || true)
-  names=(card24 "C floor" "C++ floor")
-  commands=("$card24" "$work/floor-c $work/expected" "$work/floor-cpp $work/expected")
+  names=(card24 "the floor")
+  commands=("$card24" "$work/floor $work/expected")
   if [ -n "$baseline" ]; then
     names+=("$baseline")
     commands+=("$baseline")
@@ -78,7 +99,7 @@ for margin in 0.001 0; do
     times=()
     for ((step = 0; step < count; step++)); do
       i=$(((round + step) % count))
-      # shellcheck disable=SC2086 # a floor's command carries its argument
+      # shellcheck disable=SC2086 # the floor's command carries its argument
       times[i]=$(elapsed "$work/out.$i" ${commands[i]})
       cmp -s "$work/expected" "$work/out.$i" || {
         echo "measure.sh: ${names[i]} wrote other output than card24" >&2
@@ -87,22 +108,26 @@ for margin in 0.001 0; do
     done
     echo "${times[*]}" >>"$work/times"
   done
-  echo "margin $margin, 2000 cards, $lines solution lines, median of $rounds rounds:"
+  echo "$workload: 2000 cards at margin 0.001, $lines solution lines, median of $rounds rounds:"
   for ((i = 1; i < count; i++)); do
     echo "  card24 / ${names[i]}: $(median $((i + 1)))"
   done
+  if command -v strace >/dev/null; then
+    # shellcheck disable=SC2086 # the floor's command carries its argument
+    echo "  writes: card24 $(writes "$card24"), the floor $(writes $work/floor "$work/expected")"
+  fi
 done
 
 if command -v valgrind >/dev/null; then
   instructions() {
-    cards "$1" 0 7 >"$work/input.$1"
+    unsolved "$1" 7 | dialogue 0.001 >"$work/input.$1"
     valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$1" "$card24" \
       <"$work/input.$1" >/dev/null 2>"$work/valgrind.$1"
     awk '/^summary:/ { print $2 }' "$work/callgrind.$1"
   }
   small=$(instructions 50)
   large=$(instructions 550)
-  echo "search: $((large - small)) instructions for 500 cards," \
+  echo "search: $((large - small)) instructions for 500 cards without a solution," \
     "$(awk -v d="$((large - small))" 'BEGIN { printf "%.2f", d / (500 * 24 * 64 * 4) }') per trial"
 else
   echo "search: valgrind not found, no instruction count"

@@ -1,9 +1,9 @@
 // Microbenchmarks of the search, its screens and the writing of a solution
 // line.
 #include "solver/operators.h"
+#include "solver/screen.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
-#include "solver/target.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,12 +49,11 @@ void BM_SearchCardWithLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchCardWithLines);
 
-// One call of the screens: 256 trials, four last steps on either side of
-// one number over two arrays of 16 partial values, in the build that the
-// search chooses. Margin 0 flags nothing; the wide margin flags every
-// screen, so that each value is also tested exactly.
+// The four screens of one triple: 256 trials, four last steps on either
+// side of one number over two arrays of 16 partial values. Margin 0 lets
+// nothing through the quick test; the wide margin lets every array through,
+// so that each value is also tested exactly.
 void BM_Screen(benchmark::State& state, double margin) {
-  const Screens& screens = chosenScreens();
   double first[PartialCount];
   double second[PartialCount];
   for (int i = 0; i < PartialCount; ++i) {
@@ -62,10 +61,23 @@ void BM_Screen(benchmark::State& state, double margin) {
     second[i] = 7 - 0.75 * i;
   }
   double z = 3;
-  std::uint64_t masks[4];
   for (auto _ : state) {
     benchmark::DoNotOptimize(z);
-    screens.screen(first, second, z, margin, masks);
+    std::uint64_t masks[4] = {};
+    const Screened screenedFirst = anyHits(first, z, margin);
+    const Screened screenedSecond = anyHits(second, z, margin);
+    if (screenedFirst.zRight) {
+      masks[0] = exactHits<Side::ZRight>(first, z, margin);
+    }
+    if (screenedSecond.zRight) {
+      masks[1] = exactHits<Side::ZRight>(second, z, margin);
+    }
+    if (screenedFirst.zLeft) {
+      masks[2] = exactHits<Side::ZLeft>(first, z, margin);
+    }
+    if (screenedSecond.zLeft) {
+      masks[3] = exactHits<Side::ZLeft>(second, z, margin);
+    }
     benchmark::DoNotOptimize(masks);
   }
   state.counters["trials"] =

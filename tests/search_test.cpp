@@ -1,12 +1,17 @@
 #include "solver/search.h"
 
+#include "solver/arrangement.h"
 #include "solver/operators.h"
+#include "solver/target.h"
 #include "support/captured_output.h"
 #include "support/collected_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -134,6 +139,109 @@ TEST(SearchCard, LeavesTheCardDescending) {
     EXPECT_EQ(after.second, 2) << margin;
     EXPECT_EQ(after.third, 2) << margin;
     EXPECT_EQ(after.fourth, -1) << margin;
+  }
+}
+
+// The search as its definition reads: each arrangement in turn, then every
+// triple of operators, o3 fastest, with the four shapes in order.
+SearchResult literalSearch(Card card, double margin) {
+  CollectedLines output;
+  const LineOutput into = linesInto(output);
+  int count = 0;
+  for (int k = 0; k < ArrangementCount; ++k) {
+    arrangeCard(card.first, card.second, card.third, card.fourth, k);
+    const double a = card.first;
+    const double b = card.second;
+    const double c = card.third;
+    const double d = card.fourth;
+    for (int o1 = 0; o1 < OperatorCount; ++o1) {
+      for (int o2 = 0; o2 < OperatorCount; ++o2) {
+        for (int o3 = 0; o3 < OperatorCount; ++o3) {
+          tryShape1(a, b, c, d, o1, o2, o3, margin, count, into);
+          tryShape2(a, b, c, d, o1, o2, o3, margin, count, into);
+          tryShape3(a, b, c, d, o1, o2, o3, margin, count, into);
+          tryShape4(a, b, c, d, o1, o2, o3, margin, count, into);
+        }
+      }
+    }
+  }
+  return {output.lines(), count, card};
+}
+
+// A card and a margin, with every digit that tells two doubles apart.
+std::string describe(const Card& card, double margin) {
+  char text[160];
+  std::snprintf(text, sizeof text, "card %.17g %.17g %.17g %.17g, margin %.17g", card.first,
+                card.second, card.third, card.fourth, margin);
+  return text;
+}
+
+// The numbers of the generated cards: whole ones, fractions, signed zeros,
+// values near the largest and smallest doubles and subnormals.
+const double CardNumbers[] = {1,      2,       3,        4,        6,   8,    13,    24,
+                              0.5,    1.0 / 3, 7.25,     -4,       0.0, -0.0, 1e300, -1e300,
+                              1e-300, 1e-310,  4.9e-324, 1.0 / 24, 12,  -24};
+
+// Cards whose numbers repeat in every pattern, typed in several orders:
+// the search reuses the screens of repeated orders, and 0 and -0 compare
+// equal but divide apart.
+std::vector<Card> generatedCards() {
+  // Which of four drawn numbers each place takes.
+  const int patterns[][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {0, 1, 0, 1}, {0, 0, 0, 1},
+                             {1, 0, 0, 0}, {0, 1, 1, 2}, {1, 2, 0, 1}, {0, 1, 2, 3}};
+  std::vector<Card> cards = {{0.0, -0.0, 3, 8}, {-0.0, 0.0, 0.0, 24}, {-0.0, 6, 0.0, 4},
+                             {3, 3, 8, 8},      {24, 1, 1, 0},        {1, 5, 5, 5}};
+  // A fixed sequence that every platform draws alike (a linear
+  // congruential generator, not a library distribution).
+  std::uint32_t state = 2024;
+  const auto draw = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return CardNumbers[(state >> 16) % (sizeof CardNumbers / sizeof CardNumbers[0])];
+  };
+  for (int round = 0; round < 6; ++round) {
+    for (const auto& pattern : patterns) {
+      const double drawn[4] = {draw(), draw(), draw(), draw()};
+      cards.push_back({drawn[pattern[0]], drawn[pattern[1]], drawn[pattern[2]], drawn[pattern[3]]});
+    }
+  }
+  return cards;
+}
+
+// searchCard must give exactly what the literal loop gives: the same lines
+// in the same order, the same count and the card left with the same values
+// (0 and -0 compare equal there; which of them ends where is not
+// observable). Margins from none to every value, with the ulp edges of 24.
+TEST(SearchCard, SearchesAsTheLiteralLoopDoes) {
+  const double ulpAbove = std::nextafter(Target, Infinity) - Target;
+  const double ulpBelow = Target - std::nextafter(Target, 0.0);
+  const double margins[] = {
+      0,     -1,   -Infinity, ulpBelow, ulpAbove, ulpAbove / 2, ulpAbove * 1.5, 1e-15,   1.2e-14,
+      2e-14, 1e-9, 0.001,     0.5,      2,        100,          1e300,          Infinity};
+  int failures = 0;
+  for (const Card& card : generatedCards()) {
+    for (double margin : margins) {
+      const std::string name = describe(card, margin);
+      const SearchResult want = literalSearch(card, margin);
+      const SearchResult got = search(card, margin);
+      if (got.lines != want.lines) {
+        size_t i = 0;
+        while (i < got.lines.size() && i < want.lines.size() && got.lines[i] == want.lines[i]) {
+          ++i;
+        }
+        ADD_FAILURE() << name << ": " << got.lines.size() << " lines for " << want.lines.size()
+                      << ", first differing at " << i << ": \""
+                      << (i < got.lines.size() ? got.lines[i] : "none") << "\" for \""
+                      << (i < want.lines.size() ? want.lines[i] : "none") << "\"";
+        ++failures;
+      }
+      EXPECT_EQ(got.count, want.count) << name;
+      EXPECT_TRUE(got.cardAfter.first == want.cardAfter.first &&
+                  got.cardAfter.second == want.cardAfter.second &&
+                  got.cardAfter.third == want.cardAfter.third &&
+                  got.cardAfter.fourth == want.cardAfter.fourth)
+          << name << ": left as " << describe(got.cardAfter, margin);
+      ASSERT_LT(failures, 10) << "and more";
+    }
   }
 }
 

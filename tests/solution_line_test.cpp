@@ -29,7 +29,6 @@ TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
   };
   const Case cases[] = {
       {8.0, "8"},
-      // One and two digits have a path of their own.
       {0.0, "0"},
       {9, "9"},
       {10, "10"},

@@ -7,13 +7,17 @@
 #include <cfloat>
 
 // Which values count as 24 depends on every step being rounded to double.
-// Excess precision (x87 arithmetic) or fast-math would change the answers.
+// Excess precision (x87 arithmetic) or any of the fast-math flags would
+// change the answers: the compilers that say so here are refused, and
+// CMakeLists.txt refuses the flags themselves for those that do not say.
 #if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
 #error \
     "card24 needs every double step rounded to double: FLT_EVAL_METHOD is not 0 (on 32-bit x86 build with -msse2 -mfpmath=sse)"
 #endif
-#if defined(__FAST_MATH__) || defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
-#error "card24 needs IEEE double arithmetic with infinities and NaNs: build it without -ffast-math"
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
+    defined(__RECIPROCAL_MATH__) || defined(__ASSOCIATIVE_MATH__) || defined(__NO_SIGNED_ZEROS__)
+#error \
+    "card24 needs IEEE double arithmetic, each step rounded on its own, with signed zeros, infinities and NaNs: build it without -ffast-math, -freciprocal-math, -fassociative-math, -fno-signed-zeros, -ffinite-math-only and -funsafe-math-optimizations"
 #endif
 
 namespace card24 {

@@ -3,6 +3,7 @@
 #include "platform/bits.h"
 #include "solver/arrangement.h"
 #include "solver/operators.h"
+#include "solver/screen.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"
 
@@ -123,9 +124,10 @@ void noteHit(Hits& hits, int o1, int o2, int o3, int shape) {
   hits.word[trial / 64] |= std::uint64_t{1} << (trial % 64);
 }
 
-// What the screens found for one arrangement: for each shape, the mask of a
-// screen of its last step (see target.h), whose partial value i is that of
-// the operator y of its second step and x of its first at i = y * 4 + x.
+// What the screens found for one arrangement: for each shape, the mask of
+// the screen of its last step (see screen.h), whose partial value i is that
+// of the operator y of its second step and x of its first, at
+// i = y * 4 + x.
 struct ScreenMasks {
   std::uint64_t shape[ShapeCount];
 };
@@ -138,20 +140,20 @@ Hits hitsOf(const ScreenMasks& masks) {
     for (std::uint64_t mask = masks.shape[shape - 1]; mask != 0; mask &= mask - 1) {
       const int bit = lowestSetBit(mask);
       const int last = bit / PartialCount;
-      const int second = bit % PartialCount / OperatorCount;
-      const int first = bit % OperatorCount;
+      const int y = bit % PartialCount / OperatorCount;
+      const int x = bit % OperatorCount;
       switch (shape) {
-        case 1:  // ((a o1 b) o2 c) o3 d
-          noteHit(hits, first, second, last, shape);
+        case 1:  // ((a x b) y c) last d
+          noteHit(hits, x, y, last, shape);
           break;
-        case 2:  // (a o1 (b o2 c)) o3 d
-          noteHit(hits, second, first, last, shape);
+        case 2:  // (a y (b x c)) last d
+          noteHit(hits, y, x, last, shape);
           break;
-        case 3:  // a o1 ((b o2 c) o3 d)
-          noteHit(hits, last, first, second, shape);
+        case 3:  // a last ((b x c) y d)
+          noteHit(hits, last, x, y, shape);
           break;
-        case 4:  // a o1 (b o2 (c o3 d))
-          noteHit(hits, last, second, first, shape);
+        case 4:  // a last (b y (c x d))
+          noteHit(hits, last, y, x, shape);
           break;
       }
     }
@@ -210,10 +212,10 @@ constexpr bool isPermutation(const Rotations& r) {
 static_assert(isPermutation(ArrangementRotations), "the table holds every order once");
 
 // The first two steps of both forms for the triple p, q, r, for each pair
-// of operators, y for the second step and x for the first, at [y][x].
+// of operators, y for the second step and x for the first, at y * 4 + x.
 struct TripleSteps {
-  double leftFirst[OperatorCount][OperatorCount];   // (p x q) y r
-  double rightFirst[OperatorCount][OperatorCount];  // p y (q x r)
+  double leftFirst[PartialCount];   // (p x q) y r
+  double rightFirst[PartialCount];  // p y (q x r)
 };
 
 // Each row is one operator applied to four values in a row, which the
@@ -225,22 +227,35 @@ TripleSteps tripleSteps(double p, double q, double r) {
   applyEach(q, r, qr);
   TripleSteps steps;
   for (int x = 0; x < OperatorCount; ++x) {
-    steps.leftFirst[Add][x] = pq[x] + r;
-    steps.rightFirst[Add][x] = p + qr[x];
+    steps.leftFirst[Add * OperatorCount + x] = pq[x] + r;
+    steps.rightFirst[Add * OperatorCount + x] = p + qr[x];
   }
   for (int x = 0; x < OperatorCount; ++x) {
-    steps.leftFirst[Subtract][x] = pq[x] - r;
-    steps.rightFirst[Subtract][x] = p - qr[x];
+    steps.leftFirst[Subtract * OperatorCount + x] = pq[x] - r;
+    steps.rightFirst[Subtract * OperatorCount + x] = p - qr[x];
   }
   for (int x = 0; x < OperatorCount; ++x) {
-    steps.leftFirst[Multiply][x] = pq[x] * r;
-    steps.rightFirst[Multiply][x] = p * qr[x];
+    steps.leftFirst[Multiply * OperatorCount + x] = pq[x] * r;
+    steps.rightFirst[Multiply * OperatorCount + x] = p * qr[x];
   }
   for (int x = 0; x < OperatorCount; ++x) {
-    steps.leftFirst[Divide][x] = pq[x] / r;
-    steps.rightFirst[Divide][x] = p / qr[x];
+    steps.leftFirst[Divide * OperatorCount + x] = pq[x] / r;
+    steps.rightFirst[Divide * OperatorCount + x] = p / qr[x];
   }
   return steps;
+}
+
+// The masks of the screens of one array, for z on either side (see
+// screen.h).
+struct SideMasks {
+  std::uint64_t zRight;
+  std::uint64_t zLeft;
+};
+
+SideMasks screen(const double (&partial)[PartialCount], double z, double margin) {
+  const Screened screened = anyHits(partial, z, margin);
+  return {screened.zRight ? exactHits<Side::ZRight>(partial, z, margin) : 0,
+          screened.zLeft ? exactHits<Side::ZLeft>(partial, z, margin) : 0};
 }
 
 std::uint64_t bitsOf(double x) {
@@ -301,7 +316,6 @@ Repeats repeatsOf(const double (&sorted)[4]) {
 // computed again. Its lines are still written again, as the search writes
 // every trial that hits.
 void screenCard(const double (&sorted)[4], double margin, ScreenMasks (&masks)[ArrangementCount]) {
-  const Screens& screens = chosenScreens();
   const Repeats repeats = repeatsOf(sorted);
   for (int k = 0; k < ArrangementCount; ++k) {
     ScreenMasks& begun = masks[k];
@@ -318,12 +332,12 @@ void screenCard(const double (&sorted)[4], double margin, ScreenMasks (&masks)[A
     const int* row = ArrangementTable[k];
     const double z = sorted[row[3]];
     const TripleSteps steps = tripleSteps(sorted[row[0]], sorted[row[1]], sorted[row[2]]);
-    std::uint64_t found[4];
-    screens.screen(steps.leftFirst[0], steps.rightFirst[0], z, margin, found);
-    begun.shape[0] = found[0];
-    begun.shape[1] = found[1];
-    ended.shape[2] = found[2];
-    ended.shape[3] = found[3];
+    const SideMasks leftFirst = screen(steps.leftFirst, z, margin);
+    const SideMasks rightFirst = screen(steps.rightFirst, z, margin);
+    begun.shape[0] = leftFirst.zRight;
+    begun.shape[1] = rightFirst.zRight;
+    ended.shape[2] = leftFirst.zLeft;
+    ended.shape[3] = rightFirst.zLeft;
   }
 }
 

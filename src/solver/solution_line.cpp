@@ -9,8 +9,6 @@
 namespace card24 {
 namespace {
 
-constexpr int NumberCapacity = 16;
-
 char* put(char* out, const char* text) {
   const std::size_t length = std::strlen(text);
   std::memcpy(out, text, length);
@@ -22,34 +20,22 @@ char* put(char* out, const char* text) {
 // the integer conversion gets there at a fraction of the cost. The range test
 // comes first: it also keeps NaN and the infinities away from the cast.
 char* putNumber(char* out, double x) {
-  // The numbers of most cards, and 24, have one digit or two: written
-  // here, they take a third less time than through to_chars.
-  if (x >= 0 && x < 100 && x == static_cast<double>(static_cast<int>(x))) {
-    const int whole = static_cast<int>(x);
-    if (whole < 10) {
-      out[0] = static_cast<char>('0' + whole);
-      return out + 1;
-    }
-    out[0] = static_cast<char>('0' + whole / 10);
-    out[1] = static_cast<char>('0' + whole % 10);
-    return out + 2;
-  }
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
     // A zero is written 0 whatever its sign, as the manual promises: to a
     // player -0 and 0 are one number, and "-0" on a line would read as a
     // mistake. The search keeps the sign, where it can matter (1 / -0 is
     // -infinity); only the writing drops it. -0 converts to the int 0,
     // which is written 0.
-    return std::to_chars(out, out + NumberCapacity, static_cast<int>(x)).ptr;
+    return std::to_chars(out, out + NumberTextCapacity, static_cast<int>(x)).ptr;
   }
 #if CARD24_FLOAT_TO_CHARS
   // The general format with precision 6 is defined as %.6g.
-  return std::to_chars(out, out + NumberCapacity, x, std::chars_format::general, 6).ptr;
+  return std::to_chars(out, out + NumberTextCapacity, x, std::chars_format::general, 6).ptr;
 #else
   // Where the library has no floating to_chars: the same bytes, as the
   // program never leaves the C locale. The terminating NUL lands within the
   // line buffer and is written over or left out.
-  return out + std::snprintf(out, NumberCapacity, "%.6g", x);
+  return out + std::snprintf(out, NumberTextCapacity, "%.6g", x);
 #endif
 }
 
@@ -60,8 +46,8 @@ char* putOperator(char* out, int code) {
   return out + 3;
 }
 
-// All 16 chars at once, a single move, of which the length counts; the line
-// buffer has room for them after any number of a line.
+// All the text's chars at once, a single move, of which the length counts;
+// the line buffer has room for them after any number of a line.
 char* putText(char* out, const NumberText& number) {
   std::memcpy(out, number.text, sizeof number.text);
   return out + number.length;

@@ -22,10 +22,14 @@ namespace card24 {
 // ("-1.23457e-308") and the brackets, operators and blanks of a shape.
 constexpr std::size_t SolutionLineCapacity = 128;
 
+// The room for one number's text: the longest, such as "-1.23457e-308", and
+// more.
+constexpr std::size_t NumberTextCapacity = 16;
+
 // The text of one number as a line writes it. Formatted once, it serves
 // every line the number stands in.
 struct NumberText {
-  char text[16];
+  char text[NumberTextCapacity];
   int length;
 };
 

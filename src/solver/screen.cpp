@@ -1,0 +1,98 @@
+#include "solver/screen.h"
+
+#include "solver/operators.h"
+#include "solver/target.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace card24 {
+namespace {
+
+// The last step, with z on its side.
+template <Side side>
+double lastStep(double partial, int code, double z) {
+  return side == Side::ZLeft ? applyOperator(z, code, partial) : applyOperator(partial, code, z);
+}
+
+std::uint64_t signBit(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits >> 63;
+}
+
+// 1 when |value - Target| - reach is negative. With reach twice the margin
+// that holds for every value that hits the target, since such a value lies
+// within the margin of Target (a double beyond Target + margin but below its
+// rounding would be nearer to it than the rounding is), and so does
+// |value - Target| rounded: the difference stays negative. Values a little
+// beyond the bounds, and NaNs, whose sign means nothing, may give 1 too, so a
+// 1 only says that the value is worth the exact test. Unlike comparisons,
+// this form is branch-free arithmetic that the compiler vectorizes.
+std::uint64_t mayHit(double value, double reach) {
+  return signBit(std::fabs(value - Target) - reach);
+}
+
+// One last step and the quick test over the 16 values in a row: g++ 12 and
+// clang++ 14 vectorize it, two lanes wide with SSE2 at the x86-64 baseline
+// (checked with -fopt-info-vec and -Rpass=loop-vectorize). A loop for each
+// operator keeps its values in registers; one loop for all four runs out of
+// them.
+template <Side side, int code>
+std::uint64_t mayHitAny(const double (&partial)[PartialCount], double z, double reach) {
+  std::uint64_t flagged = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    flagged |= mayHit(lastStep<side>(partial[i], code, z), reach);
+  }
+  return flagged;
+}
+
+}  // namespace
+
+// The screens are where the search spends its time, and most find nothing.
+// IEEE + and * commute exactly, so the rows of Add and Multiply are the same
+// on both sides and are computed once: a quarter of the work.
+Screened anyHits(const double (&partial)[PartialCount], double z, double margin) {
+  const double reach = margin + margin;
+  const std::uint64_t commuting = mayHitAny<Side::ZRight, Add>(partial, z, reach) |
+                                  mayHitAny<Side::ZRight, Multiply>(partial, z, reach);
+  const std::uint64_t zRight = mayHitAny<Side::ZRight, Subtract>(partial, z, reach) |
+                               mayHitAny<Side::ZRight, Divide>(partial, z, reach);
+  const std::uint64_t zLeft = mayHitAny<Side::ZLeft, Subtract>(partial, z, reach) |
+                              mayHitAny<Side::ZLeft, Divide>(partial, z, reach);
+  return {(commuting | zRight) != 0, (commuting | zLeft) != 0};
+}
+
+// Rarely called: in a screen that anyHits() lets through, mostly one or two
+// of the 16 partial values have a value that could hit. The quick test
+// finds them first, in one loop that the compiler vectorizes, and only
+// their four values are tested exactly.
+template <Side side>
+std::uint64_t exactHits(const double (&partial)[PartialCount], double z, double margin) {
+  const double reach = margin + margin;
+  std::uint64_t worthTesting[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    worthTesting[i] = mayHit(lastStep<side>(partial[i], Add, z), reach) |
+                      mayHit(lastStep<side>(partial[i], Subtract, z), reach) |
+                      mayHit(lastStep<side>(partial[i], Multiply, z), reach) |
+                      mayHit(lastStep<side>(partial[i], Divide, z), reach);
+  }
+  std::uint64_t hits = 0;
+  for (int i = 0; i < PartialCount; ++i) {
+    if (worthTesting[i] == 0) {
+      continue;
+    }
+    for (int code = 0; code < OperatorCount; ++code) {
+      if (hitsTarget(lastStep<side>(partial[i], code, z), margin)) {
+        hits |= std::uint64_t{1} << (code * PartialCount + i);
+      }
+    }
+  }
+  return hits;
+}
+
+template std::uint64_t exactHits<Side::ZRight>(const double (&)[PartialCount], double, double);
+template std::uint64_t exactHits<Side::ZLeft>(const double (&)[PartialCount], double, double);
+
+}  // namespace card24

@@ -1,0 +1,125 @@
+#include "solver/screen.h"
+
+#include "solver/operators.h"
+#include "solver/target.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+namespace card24 {
+namespace {
+
+const double Infinity = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The mask that hitsTarget() gives, value by value, for partial[i] o z or
+// z o partial[i].
+std::uint64_t wanted(const double (&partial)[PartialCount], double z, Side side, double margin) {
+  std::uint64_t mask = 0;
+  for (int code = 0; code < OperatorCount; ++code) {
+    for (int i = 0; i < PartialCount; ++i) {
+      const double value = side == Side::ZLeft ? applyOperator(z, code, partial[i])
+                                               : applyOperator(partial[i], code, z);
+      if (hitsTarget(value, margin)) {
+        mask |= std::uint64_t{1} << (code * PartialCount + i);
+      }
+    }
+  }
+  return mask;
+}
+
+// The exact test must say exactly what hitsTarget() says of each value, and
+// the quick one let through every array with a hit, also where it is fooled
+// or could miss: NaNs of either sign, values at and next to a bound,
+// infinities, and margins below the spacing of the doubles at 24,
+// subnormal, beyond half the largest double, infinite or NaN. z stands on
+// either side, where Subtract and Divide give other values.
+TEST(Screen, AgreesWithTheTargetTestValueByValue) {
+  const double edges[] = {24,
+                          23.5,
+                          24.5,
+                          std::nextafter(24.5, 0.0),
+                          std::nextafter(23.5, 99.0),
+                          12,
+                          2,
+                          0.5,
+                          48,
+                          -24,
+                          0.0,
+                          -0.0,
+                          1e308,
+                          -1e308,
+                          4.9e-324,
+                          Infinity,
+                          -Infinity,
+                          NaN,
+                          -NaN,
+                          23.99999999999999,
+                          std::nextafter(24.0, 0.0),
+                          std::nextafter(24.0, 99.0),
+                          1,
+                          -1,
+                          26,
+                          1.0 / 24};
+  const std::vector<double> operands(std::begin(edges), std::end(edges));
+  const double margins[] = {0.5,      0,      -1,       1e-14, 2e-14,
+                            1.9e-15,  1e-300, 4.9e-324, 1e308, 1.7976931348623157e308,
+                            Infinity, NaN};
+  double partial[PartialCount];
+  for (double margin : margins) {
+    for (double z : operands) {
+      // Every edge value stands at some place of some partial array.
+      for (size_t start = 0; start < operands.size(); start += 3) {
+        for (int i = 0; i < PartialCount; ++i) {
+          partial[i] = operands[(start + static_cast<size_t>(i) * 5) % operands.size()];
+        }
+        const std::uint64_t right = exactHits<Side::ZRight>(partial, z, margin);
+        const std::uint64_t left = exactHits<Side::ZLeft>(partial, z, margin);
+        EXPECT_EQ(right, wanted(partial, z, Side::ZRight, margin))
+            << "z on the right, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
+        EXPECT_EQ(left, wanted(partial, z, Side::ZLeft, margin))
+            << "z on the left, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
+        const Screened screened = anyHits(partial, z, margin);
+        EXPECT_TRUE(screened.zRight || right == 0)
+            << "z on the right, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
+        EXPECT_TRUE(screened.zLeft || left == 0)
+            << "z on the left, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
+      }
+    }
+  }
+}
+
+// Most arrays hit nothing, and the quick test must say so for them, or it
+// saves nothing: far from 24 on either side, and at margin 0.
+TEST(Screen, QuickTestPassesOverArraysFarFromTheTarget) {
+  double partial[PartialCount];
+  for (int i = 0; i < PartialCount; ++i) {
+    partial[i] = 1000 + i;
+  }
+  struct Case {
+    double partial5;
+    double margin;
+    bool zRight;
+    bool zLeft;
+  };
+  const Case cases[] = {
+      {1005, 0.001, false, false}, {8, 0.001, true, true},  // 8 * 3 and 3 * 8
+      {27, 0.001, true, false},                             // 27 - 3
+      {0.125, 0.001, false, true},                          // 3 / 0.125
+      {8, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    partial[5] = c.partial5;
+    const Screened screened = anyHits(partial, 3, c.margin);
+    EXPECT_EQ(screened.zRight, c.zRight) << c.partial5;
+    EXPECT_EQ(screened.zLeft, c.zLeft) << c.partial5;
+  }
+}
+
+}  // namespace
+}  // namespace card24
