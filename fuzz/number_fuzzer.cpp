@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream theirs(text);
   double ourValue = 0.0;
   double theirValue = 0.0;
-  const card24::ReadResult ourResult = card24::readNumber(ours, ourValue);
+  const card24::ReadResult ourResult = card24::readNumber(ours, ourValue).result;
   const card24::ReadResult theirResult = card24::referenceRead(theirs, theirValue);
   ours.clear();
   theirs.clear();

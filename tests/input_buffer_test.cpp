@@ -61,12 +61,12 @@ TEST(InputBuffer, ReadsEverythingThatArrivesThenEnds) {
     std::istream in(&buffer);
     double values[5] = {};
     for (double& value : values) {
-      EXPECT_EQ(readNumber(in, value), ReadResult::Read) << nonBlocking;
+      EXPECT_EQ(readNumber(in, value).result, ReadResult::Read) << nonBlocking;
     }
     EXPECT_EQ(values[3], 42.5) << nonBlocking;
     EXPECT_EQ(values[4], 0.1) << nonBlocking;
     char answer = 0;
-    EXPECT_EQ(readAnswer(in, answer), ReadResult::Read);
+    EXPECT_EQ(readAnswer(in, answer).result, ReadResult::Read);
     EXPECT_EQ(answer, 'n');
     EXPECT_EQ(readAll(buffer), "\n" + std::string(10000, ' ') + "x") << nonBlocking;
     EXPECT_EQ(buffer.error(), 0) << nonBlocking;

@@ -144,12 +144,26 @@ ReadResult scanCharacters(std::streambuf& input, std::istream& in, double& value
   return result != ReadResult::Read && ended ? ReadResult::Ended : result;
 }
 
-ReadResult scanNumber(std::istream& in, double& value) {
+int keptErrorOf(std::istream& in, KeptError keptError) {
+  return keptError != nullptr && in.rdbuf() != nullptr ? keptError(*in.rdbuf()) : 0;
+}
+
+// What a read that met eof gives where the buffer says it failed; result
+// otherwise.
+Reading afterEof(std::istream& in, KeptError keptError, ReadResult result) {
+  const int error = keptErrorOf(in, keptError);
+  return error != 0 ? Reading{ReadResult::Failed, error} : Reading{result, 0};
+}
+
+Reading scanNumber(std::istream& in, double& value, KeptError keptError) {
   const std::istream::sentry ready(in);  // flushes the tied stream, skips white space
   if (!ready) {
-    return in.bad() ? ReadResult::Failed : ReadResult::Ended;
+    return in.bad() ? Reading{ReadResult::Failed, keptErrorOf(in, keptError)}
+                    : afterEof(in, keptError, ReadResult::Ended);
   }
-  return scanCharacters(*in.rdbuf(), in, value);
+  const ReadResult result = scanCharacters(*in.rdbuf(), in, value);
+  // A failure right after the number's last character may have cut it short.
+  return in.eof() ? afterEof(in, keptError, result) : Reading{result, 0};
 }
 
 // Gives read's result, or Failed with badbit set where the stream buffer
@@ -157,38 +171,39 @@ ReadResult scanNumber(std::istream& in, double& value) {
 // sentry is made, but the sentry's skipping of white space lets it through in
 // libc++, and the scanner's own reads of the buffer on every library.
 template <typename Read>
-ReadResult withoutExceptions(std::istream& in, Read read) {
+Reading withoutExceptions(std::istream& in, KeptError keptError, Read read) {
   try {
     return read();
   } catch (...) {
     // The program's streams throw on no state, so this cannot throw again.
     in.setstate(std::ios_base::badbit);
-    return ReadResult::Failed;
+    return {ReadResult::Failed, keptErrorOf(in, keptError)};
   }
 }
 
 }  // namespace
 
-ReadResult readNumber(std::istream& in, double& value) {
-  return withoutExceptions(in, [&] {
-    const ReadResult result = scanNumber(in, value);
-    if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+Reading readNumber(std::istream& in, double& value, KeptError keptError) {
+  return withoutExceptions(in, keptError, [&] {
+    const Reading read = scanNumber(in, value, keptError);
+    if (read.result == ReadResult::NotNumber || read.result == ReadResult::TooLarge) {
       in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    return result;
+    return read;
   });
 }
 
-ReadResult readAnswer(std::istream& in, char& answer) {
-  return withoutExceptions(in, [&] {
+Reading readAnswer(std::istream& in, char& answer, KeptError keptError) {
+  return withoutExceptions(in, keptError, [&] {
     char typed = 0;
     if (!(in >> typed)) {
-      return in.bad() ? ReadResult::Failed : ReadResult::Ended;
+      return in.bad() ? Reading{ReadResult::Failed, keptErrorOf(in, keptError)}
+                      : afterEof(in, keptError, ReadResult::Ended);
     }
     // tolower() takes an unsigned char value; a plain char above 127 is
     // negative here and would be outside its domain.
     answer = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
-    return ReadResult::Read;
+    return Reading{ReadResult::Read, 0};
   });
 }
 
