@@ -4,8 +4,6 @@
 #include "solver/search.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"
-#include "support/redirected_streams.h"
-#include "support/test_streams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,15 +15,19 @@ namespace {
 const Card Cards[] = {{1, 2, 3, 4}, {3, 3, 8, 8},  {1, 5, 5, 5},   {13, 7, 2, 9},
                       {6, 6, 6, 6}, {1, 1, 1, 11}, {12, 4, 10, 3}, {2, 7, 13, 8}};
 
+// Takes every line and keeps none.
+bool discardLine(void*, const char*, std::size_t) {
+  return true;
+}
+
 void searchCards(benchmark::State& state, double margin) {
-  DiscardingOutput discard;
-  const RedirectedStreams redirect(nullptr, &discard, nullptr);
+  const LineOutput discard = {discardLine, nullptr};
   size_t next = 0;
   int lines = 0;
   for (auto _ : state) {
     Card card = Cards[next++ % (sizeof Cards / sizeof Cards[0])];
     int solutionCount = 0;
-    searchCard(card, margin, solutionCount);
+    searchCard(card, margin, solutionCount, discard);
     lines += solutionCount;
     benchmark::DoNotOptimize(card);
   }
@@ -78,8 +80,8 @@ void BM_FormatSolutionLine(benchmark::State& state, double a, double value) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(
-        formatSolutionLine(line, 4, a, 3, 8, 3, Divide, Subtract, Divide, value));
+    const NumberText numbers[4] = {numberText(a), numberText(3), numberText(8), numberText(3)};
+    benchmark::DoNotOptimize(formatSolutionLine(line, 4, numbers, Divide, Subtract, Divide, value));
     benchmark::ClobberMemory();
   }
 }

@@ -2,8 +2,7 @@
 
 #include "solver/operators.h"
 #include "support/captured_output.h"
-#include "support/redirected_streams.h"
-#include "support/test_streams.h"
+#include "support/collected_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +23,9 @@ struct SearchResult {
 };
 
 SearchResult search(Card card, double margin) {
-  CapturedOutput output;
+  CollectedLines output;
   int count = 0;
-  searchCard(card, margin, count);
+  searchCard(card, margin, count, linesInto(output));
   return {output.lines(), count, card};
 }
 
@@ -100,26 +99,26 @@ TEST(SearchCard, WideMarginWritesTheValueAsComputed) {
 }
 
 TEST(SearchCard, RaisesTheCounterWithoutResettingIt) {
-  CapturedOutput output;
+  CollectedLines output;
   Card card{1, 2, 3, 4};
   int count = 5;
-  searchCard(card, 0.001, count);
+  searchCard(card, 0.001, count, linesInto(output));
   EXPECT_EQ(count, 197);
 }
 
-// Once standard output fails the search writes nothing more, and its count
-// holds only the lines written whole.
-TEST(SearchCard, StopsCountingOnceOutputFails) {
-  const std::string firstLines = "((1 + 2) + 3) * 4 = 24\n(1 + (2 + 3)) * 4 = 24\n";
-  LimitedOutput output(firstLines.size() + 5);
+// Once the output refuses a line the search offers it no more, its count
+// holds only the lines written whole, and the card still ends descending.
+TEST(SearchCard, StopsOnceOutputRefusesALine) {
+  CollectedLines output;
+  output.room = 2;
   int count = 0;
-  {
-    const RedirectedStreams redirect(nullptr, &output, nullptr);
-    Card card{1, 2, 3, 4};
-    searchCard(card, 0.001, count);
-  }
-  EXPECT_EQ(output.text(), firstLines + "((1 *");
+  Card card{3, 1, 4, 2};
+  searchCard(card, 0.001, count, linesInto(output));
+  EXPECT_EQ(output.text, "((1 + 2) + 3) * 4 = 24\n(1 + (2 + 3)) * 4 = 24\n");
+  EXPECT_EQ(output.calls, 3);
   EXPECT_EQ(count, 2);
+  EXPECT_EQ(card.first, 4);
+  EXPECT_EQ(card.fourth, 1);
 }
 
 // Also where no order hits anything, so that none need be made.
@@ -141,7 +140,7 @@ TEST(PrintOperator, WritesTheSymbolAlone) {
   EXPECT_EQ(output.text(), "+-*/");
 }
 
-using TryShape = void (*)(double, double, double, double, int, int, int, double, int&);
+using TryShape = void (*)(double, double, double, double, int, int, int, double, int&, LineOutput);
 
 // Each shape with four distinct numbers and three operators whose operands
 // do not commute, so a swapped operand or bracket shows in the value.
@@ -157,23 +156,33 @@ TEST(TryShape, EachShapeWritesItsBracketsAndValue) {
       {tryShape4, "20 - (8 / (2 - 1)) = 12"},
   };
   for (const Case& c : cases) {
-    CapturedOutput output;
+    CollectedLines output;
     int count = 0;
-    c.tryShape(20, 8, 2, 1, Subtract, Divide, Subtract, Infinity, count);
-    EXPECT_EQ(output.text(), c.line + "\n");
+    c.tryShape(20, 8, 2, 1, Subtract, Divide, Subtract, Infinity, count, linesInto(output));
+    EXPECT_EQ(output.text, c.line + "\n");
     EXPECT_EQ(count, 1);
   }
 }
 
 TEST(TryShape, PrintsOnlyWhatHitsTheTarget) {
-  CapturedOutput output;
+  CollectedLines output;
   int count = 0;
-  tryShape2(1, 2, 3, 4, Add, Add, Multiply, 0.001, count);
-  tryShape2(1, 2, 3, 4, Add, Multiply, Multiply, 0.001, count);  // (1 + 6) * 4 = 28
-  tryShape1(1, 0, 1, 1, Divide, Add, Add, Infinity, count);      // infinite
-  tryShape1(0, 0, 1, 1, Divide, Add, Add, Infinity, count);      // NaN
-  EXPECT_EQ(output.text(), "(1 + (2 + 3)) * 4 = 24\n");
+  const LineOutput into = linesInto(output);
+  tryShape2(1, 2, 3, 4, Add, Add, Multiply, 0.001, count, into);
+  tryShape2(1, 2, 3, 4, Add, Multiply, Multiply, 0.001, count, into);  // (1 + 6) * 4 = 28
+  tryShape1(1, 0, 1, 1, Divide, Add, Add, Infinity, count, into);      // infinite
+  tryShape1(0, 0, 1, 1, Divide, Add, Add, Infinity, count, into);      // NaN
+  EXPECT_EQ(output.text, "(1 + (2 + 3)) * 4 = 24\n");
   EXPECT_EQ(count, 1);
+}
+
+TEST(TryShape, ARefusedLineIsNotCounted) {
+  CollectedLines output;
+  output.room = 0;
+  int count = 0;
+  tryShape1(1, 2, 3, 4, Add, Add, Multiply, 0.001, count, linesInto(output));
+  EXPECT_EQ(output.calls, 1);
+  EXPECT_EQ(count, 0);
 }
 
 }  // namespace

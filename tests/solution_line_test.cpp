@@ -1,12 +1,10 @@
 #include "solver/solution_line.h"
 
 #include "solver/operators.h"
-#include "support/redirected_streams.h"
-#include "support/test_streams.h"
+#include "support/collected_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,8 @@ namespace {
 std::string formatted(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                       double value) {
   std::vector<char> buffer(SolutionLineCapacity);
-  const std::size_t length =
-      formatSolutionLine(buffer.data(), shape, a, b, c, d, o1, o2, o3, value);
+  const NumberText numbers[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
+  const std::size_t length = formatSolutionLine(buffer.data(), shape, numbers, o1, o2, o3, value);
   EXPECT_LE(length, SolutionLineCapacity);
   return std::string(buffer.data(), length);
 }
@@ -97,62 +95,16 @@ TEST(SolutionLine, LongestNumbersAreWrittenWhole) {
   }
 }
 
-// Takes what fits, as LimitedOutput does, and fails every flush, as a device
-// that refuses the write does.
-class RefusingOutput : public LimitedOutput {
- public:
-  using LimitedOutput::LimitedOutput;
-
- protected:
-  int sync() override { return -1; }
-};
-
-// Takes what fits, then throws, as some stream buffers do where they fail.
-class ThrowingOutput : public LimitedOutput {
- public:
-  using LimitedOutput::LimitedOutput;
-
- protected:
-  std::streamsize xsputn(const char* s, std::streamsize count) override {
-    const std::streamsize taken = LimitedOutput::xsputn(s, count);
-    if (taken < count) {
-      throw std::ios_base::failure("the stand-in output is full");
-    }
-    return taken;
-  }
-};
-
-// printSolution() writes to the stream's buffer itself. Where the buffer
-// takes less than the whole line, or fails the flush, the stream must still
-// go bad, as the stream's own write and flush would leave it, so that
-// nothing more is written and the dialogue sees the failure; so too where
-// it throws.
-TEST(PrintSolution, ALineNotWrittenWholeLeavesTheStreamBad) {
-  const std::string line = "((1 + 2) + 3) * 4 = 24\n";
-  LimitedOutput roomy(1000);
-  LimitedOutput full(line.size() + 5);
-  RefusingOutput refusing(1000);
-  ThrowingOutput throwing(line.size() + 5);
-  struct Case {
-    LimitedOutput* buffer;
-    std::vector<bool> written;
-    std::string kept;
-  };
-  const Case cases[] = {
-      {&roomy, {true, true, true}, line + line + line},
-      {&full, {true, false, false}, line + "((1 +"},
-      {&refusing, {false, false, false}, line},
-      {&throwing, {true, false, false}, line + "((1 +"},
-  };
-  for (const Case& c : cases) {
-    const RedirectedStreams redirect(nullptr, c.buffer, nullptr);
-    std::vector<bool> written;
-    for (int i = 0; i < 3; ++i) {
-      written.push_back(printSolution(1, 1, 2, 3, 4, Add, Add, Multiply, 24));
-    }
-    EXPECT_EQ(written, c.written) << c.kept;
-    EXPECT_EQ(std::cout.bad(), !c.written.back()) << c.kept;
-    EXPECT_EQ(c.buffer->text(), c.kept);
+// The line goes to the output whole, in one call, and what the output says
+// of it is what printSolution() says.
+TEST(PrintSolution, HandsTheOutputOneWholeLine) {
+  const NumberText numbers[4] = {numberText(1), numberText(2), numberText(3), numberText(4)};
+  for (bool refusing : {false, true}) {
+    CollectedLines output;
+    output.room = refusing ? 0 : -1;
+    EXPECT_EQ(printSolution(1, numbers, Add, Add, Multiply, 24, linesInto(output)), !refusing);
+    EXPECT_EQ(output.calls, 1);
+    EXPECT_EQ(output.text, refusing ? "" : "((1 + 2) + 3) * 4 = 24\n");
   }
 }
 

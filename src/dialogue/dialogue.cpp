@@ -1,5 +1,6 @@
 #include "dialogue/dialogue.h"
 
+#include "dialogue/console_lines.h"
 #include "dialogue/input.h"
 #include "solver/search.h"
 
@@ -127,7 +128,7 @@ int runDialogue(StreamErrors errors) {
       return stop(outcome, errors);
     }
     endLine();
-    searchCard(card, margin, solutionCount);
+    searchCard(card, margin, solutionCount, consoleLines());
     endLine();
     std::cout << solutionCount << " solutions were found.";
     endLine();

@@ -29,22 +29,34 @@ double evaluateShape(int shape, double a, double b, double c, double d, int o1, 
   return 0.0;
 }
 
-void tryShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
-              double margin, int& solutionCount) {
-  const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
-  if (hitsTarget(value, margin) && printSolution(shape, a, b, c, d, o1, o2, o3, value)) {
-    ++solutionCount;
-  }
-}
+// The numbers of one trial, a to d at [0] to [3], and their texts, which
+// are formatted when the first line with them is due.
+struct Operands {
+  double number[4];
+  NumberText text[4];
+  bool formatted;
+};
 
-// The same, for the search, which formats each number of the card once and
-// passes its text along, as numbers[0] to numbers[3] for a to d.
-void tryShape(int shape, double a, double b, double c, double d, const NumberText (&numbers)[4],
-              int o1, int o2, int o3, double margin, int& solutionCount) {
-  const double value = evaluateShape(shape, a, b, c, d, o1, o2, o3);
-  if (hitsTarget(value, margin) && printSolution(shape, numbers, o1, o2, o3, value)) {
-    ++solutionCount;
+// Tries one shape; false once output has refused a line, which is then not
+// counted.
+bool tryShape(int shape, Operands& operands, int o1, int o2, int o3, double margin,
+              int& solutionCount, LineOutput output) {
+  const double* n = operands.number;
+  const double value = evaluateShape(shape, n[0], n[1], n[2], n[3], o1, o2, o3);
+  if (!hitsTarget(value, margin)) {
+    return true;
   }
+  if (!operands.formatted) {
+    for (int i = 0; i < 4; ++i) {
+      operands.text[i] = numberText(n[i]);
+    }
+    operands.formatted = true;
+  }
+  if (!printSolution(shape, operands.text, o1, o2, o3, value, output)) {
+    return false;
+  }
+  ++solutionCount;
+  return true;
 }
 
 }  // namespace
@@ -54,23 +66,27 @@ void printOperator(int code) {
 }
 
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount) {
-  tryShape(1, a, b, c, d, o1, o2, o3, margin, solutionCount);
+               int& solutionCount, LineOutput output) {
+  Operands operands{{a, b, c, d}, {}, false};
+  tryShape(1, operands, o1, o2, o3, margin, solutionCount, output);
 }
 
 void tryShape2(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount) {
-  tryShape(2, a, b, c, d, o1, o2, o3, margin, solutionCount);
+               int& solutionCount, LineOutput output) {
+  Operands operands{{a, b, c, d}, {}, false};
+  tryShape(2, operands, o1, o2, o3, margin, solutionCount, output);
 }
 
 void tryShape3(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount) {
-  tryShape(3, a, b, c, d, o1, o2, o3, margin, solutionCount);
+               int& solutionCount, LineOutput output) {
+  Operands operands{{a, b, c, d}, {}, false};
+  tryShape(3, operands, o1, o2, o3, margin, solutionCount, output);
 }
 
 void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount) {
-  tryShape(4, a, b, c, d, o1, o2, o3, margin, solutionCount);
+               int& solutionCount, LineOutput output) {
+  Operands operands{{a, b, c, d}, {}, false};
+  tryShape(4, operands, o1, o2, o3, margin, solutionCount, output);
 }
 
 namespace {
@@ -313,7 +329,7 @@ void screenCard(const double (&sorted)[4], double margin, ScreenMasks (&masks)[A
 
 }  // namespace
 
-void searchCard(Card& card, double margin, int& solutionCount) {
+void searchCard(Card& card, double margin, int& solutionCount, LineOutput output) {
   double sorted[4] = {card.first, card.second, card.third, card.fourth};
   arrangeCard(sorted[0], sorted[1], sorted[2], sorted[3], 0);  // row 0 is 0 1 2 3
   // Most arrangements hit nothing, so the trials are screened first and
@@ -322,7 +338,8 @@ void searchCard(Card& card, double margin, int& solutionCount) {
   screenCard(sorted, margin, masks);
   NumberText texts[4];  // of the sorted numbers, once the first line is due
   bool formatted = false;
-  for (int k = 0; k < ArrangementCount; ++k) {
+  bool writing = true;
+  for (int k = 0; k < ArrangementCount && writing; ++k) {
     const ScreenMasks& found = masks[k];
     if ((found.shape[0] | found.shape[1] | found.shape[2] | found.shape[3]) == 0) {
       continue;
@@ -337,13 +354,14 @@ void searchCard(Card& card, double margin, int& solutionCount) {
     // Numbers that compare equal are written alike (0 and -0 too), so the
     // texts of the sorted positions are those of the numbers as arranged.
     const int* row = ArrangementTable[k];
-    const NumberText numbers[4] = {texts[row[0]], texts[row[1]], texts[row[2]], texts[row[3]]};
+    Operands operands{{card.first, card.second, card.third, card.fourth},
+                      {texts[row[0]], texts[row[1]], texts[row[2]], texts[row[3]]},
+                      true};
     const Hits hits = hitsOf(found);
-    for (int w = 0; w < TrialCount / 64; ++w) {
-      for (std::uint64_t bits = hits.word[w]; bits != 0; bits &= bits - 1) {
+    for (int w = 0; w < TrialCount / 64 && writing; ++w) {
+      for (std::uint64_t bits = hits.word[w]; bits != 0 && writing; bits &= bits - 1) {
         const Trial t = trialOf(w * 64 + lowestSetBit(bits));
-        tryShape(t.shape, card.first, card.second, card.third, card.fourth, numbers, t.o1, t.o2,
-                 t.o3, margin, solutionCount);
+        writing = tryShape(t.shape, operands, t.o1, t.o2, t.o3, margin, solutionCount, output);
       }
     }
   }

@@ -8,18 +8,30 @@
 //   shape 2  (a o1 (b o2 c)) o3 d
 //   shape 3  a o1 ((b o2 c) o3 d)
 //   shape 4  a o1 (b o2 (c o3 d))
-// Each value that hits the target (see hitsTarget) is written to standard
-// output as one solution line, flushed, and counted in solutionCount, which
-// the search raises but never resets. Lines come out in search order and are
+// Each value that hits the target (see hitsTarget) is formatted as one
+// solution line (see solution_line.h), handed to output, and counted in
+// solutionCount, which the search raises but never resets. Lines come out in search order and are
 // never merged, so repeated values on the card give repeated lines. Every
 // step is one IEEE double operation rounded to double; division by zero
 // gives an infinity or a NaN and the search goes on. Afterwards the card
-// holds its values in descending order. Once standard output has failed the
-// search writes no more lines, and the count holds only those written whole.
+// holds its values in descending order. Once output has failed to take a
+// line the search writes no more lines, and the count holds only those
+// written whole.
 #ifndef CARD24_SOLVER_SEARCH_H_
 #define CARD24_SOLVER_SEARCH_H_
 
+#include <cstddef>
+
 namespace card24 {
+
+// Where solution lines go. write(context, line, length) gets one whole
+// line with its line end and returns whether it was written whole; once
+// it has returned false, the search writes no more lines, and the count
+// holds only the lines written whole.
+struct LineOutput {
+  bool (*write)(void* context, const char* line, std::size_t length);
+  void* context;
+};
 
 constexpr int ShapeCount = 4;
 
@@ -30,22 +42,22 @@ struct Card {
   double fourth;
 };
 
-void searchCard(Card& card, double margin, int& solutionCount);
+void searchCard(Card& card, double margin, int& solutionCount, LineOutput output);
 
-// Each evaluates its shape; when the value hits the target it prints the
-// solution line and, if the line was written whole, adds 1 to solutionCount.
+// Each evaluates its shape; when the value hits the target it hands the
+// solution line to output and, if the line was written whole, adds 1 to
+// solutionCount.
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount);
+               int& solutionCount, LineOutput output);
 void tryShape2(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount);
+               int& solutionCount, LineOutput output);
 void tryShape3(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount);
+               int& solutionCount, LineOutput output);
 void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
-               int& solutionCount);
+               int& solutionCount, LineOutput output);
 
-// Writes the symbol of an operator code alone to standard output. The search
-// writes each line with one insertion and does not call it; it is kept for
-// callers that write an expression piece by piece.
+// Writes the symbol of an operator code alone to standard output. The
+// search formats whole lines and does not call it.
 void printOperator(int code);
 
 }  // namespace card24

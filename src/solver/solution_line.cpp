@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 namespace card24 {
 namespace {
@@ -76,12 +75,6 @@ NumberText numberText(double x) {
   return number;
 }
 
-std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
-                               int o1, int o2, int o3, double value) {
-  const NumberText numbers[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
-  return formatSolutionLine(buffer, shape, numbers, o1, o2, o3, value);
-}
-
 std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbers)[4], int o1,
                                int o2, int o3, double value) {
   const NumberText& a = numbers[0];
@@ -122,45 +115,11 @@ std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbe
   return static_cast<std::size_t>(p - buffer);
 }
 
-namespace {
-
-// The line goes to the stream's buffer directly: what std::cout's write()
-// and flush() would do besides, each with a sentry of its own, is the check
-// of its state, which comes first here too, and of a tied stream, which
-// std::cout has none of. A buffer that takes less than the whole line, fails
-// to pass it on or throws sets badbit, as write() and flush() do, so that
-// the dialogue sees the failure and nothing more is written.
-bool printLine(const char* line, std::size_t length) {
-  const auto size = static_cast<std::streamsize>(length);
-  std::streambuf* const buffer = std::cout.rdbuf();
-  bool written = false;
-  try {
-    written = buffer->sputn(line, size) == size && buffer->pubsync() != -1;
-  } catch (...) {
-    written = false;
-  }
-  if (!written) {
-    // The program's streams throw on no state, so this cannot throw.
-    std::cout.setstate(std::ios_base::badbit);
-  }
-  return written;
-}
-
-}  // namespace
-
-bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
-                   double value) {
-  const NumberText numbers[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
-  return printSolution(shape, numbers, o1, o2, o3, value);
-}
-
-bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3,
-                   double value) {
-  if (!std::cout) {
-    return false;
-  }
+bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3, double value,
+                   LineOutput output) {
   char line[SolutionLineCapacity];
-  return printLine(line, formatSolutionLine(line, shape, numbers, o1, o2, o3, value));
+  return output.write(output.context, line,
+                      formatSolutionLine(line, shape, numbers, o1, o2, o3, value));
 }
 
 }  // namespace card24

@@ -12,6 +12,8 @@
 #ifndef CARD24_SOLVER_SOLUTION_LINE_H_
 #define CARD24_SOLVER_SOLUTION_LINE_H_
 
+#include "solver/search.h"
+
 #include <cstddef>
 
 namespace card24 {
@@ -29,22 +31,17 @@ struct NumberText {
 
 NumberText numberText(double x);
 
-// Writes the line of the given shape (1 to 4) for the numbers a to d, the
-// operators o1 to o3 in reading order and the value, with its line end, into
-// buffer, which holds SolutionLineCapacity chars. Returns the line's length.
-std::size_t formatSolutionLine(char* buffer, int shape, double a, double b, double c, double d,
-                               int o1, int o2, int o3, double value);
-
-// The same, with a to d already formatted, at numbers[0] to numbers[3].
+// Writes the line of the given shape (1 to 4) for the numbers a to d, as
+// numbers[0] to numbers[3], the operators o1 to o3 in reading order and the
+// value, with its line end, into buffer, which holds SolutionLineCapacity
+// chars. Returns the line's length.
 std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbers)[4], int o1,
                                int o2, int o3, double value);
 
-// Writes that line to standard output with one insertion and flushes it.
-// Returns whether the line was written whole; once standard output has
-// failed it writes nothing and returns false.
-bool printSolution(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
-                   double value);
-bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3, double value);
+// Formats that line and hands it to output in one call. Returns what output
+// returns: whether the line was written whole.
+bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3, double value,
+                   LineOutput output);
 
 }  // namespace card24
 
