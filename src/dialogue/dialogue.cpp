@@ -1,6 +1,6 @@
 #include "dialogue/dialogue.h"
 
-#include "dialogue/console_lines.h"
+#include "dialogue/console_writer.h"
 #include "dialogue/input.h"
 #include "solver/search.h"
 
@@ -28,28 +28,28 @@ Outcome outcomeOf(Reading read) {
   return {read.result == ReadResult::Failed ? Step::InputFailed : Step::InputEnded, read.error};
 }
 
-void endLine() {
-  std::cout << '\n' << std::flush;
+template <std::size_t Size>
+bool append(ConsoleWriter& out, const char (&text)[Size]) {
+  return append(out, text, Size - 1);
 }
 
-// Flushes what is still waiting, such as a prompt.
-bool flushOutput() {
-  return std::cout && std::cout.flush();
+void endLine(ConsoleWriter& out) {
+  append(out, "\n") && flush(out);
 }
 
 const char* reason(int error, const char* unknown) {
   return error != 0 ? std::strerror(error) : unknown;
 }
 
-int stop(Outcome outcome, StreamErrors errors) {
+int stop(Outcome outcome, ConsoleWriter& out, StreamErrors errors) {
   if (outcome.step == Step::OutputFailed) {
-    const int error = errors.output != nullptr ? errors.output(*std::cout.rdbuf()) : 0;
+    const int error = errors.output != nullptr ? errors.output(*out.buffer) : 0;
     std::cerr << "card24: cannot write standard output: " << reason(error, "write error") << '\n';
     return 1;
   }
   // The line of the prompt that was waiting is ended, as the user's Enter
   // would have ended it.
-  endLine();
+  endLine(out);
   if (outcome.step == Step::InputFailed) {
     std::cerr << "card24: cannot read standard input: " << reason(outcome.error, "read error")
               << '\n';
@@ -61,11 +61,11 @@ int stop(Outcome outcome, StreamErrors errors) {
 
 // Writes the prompt and reads count numbers, as often as the text typed is
 // not a number.
-Outcome askNumbers(const char* prompt, double* const values[], int count, const char* again,
-                   KeptError inputError) {
+template <std::size_t Size>
+Outcome askNumbers(ConsoleWriter& out, const char (&prompt)[Size], double* const values[],
+                   int count, const char* again, KeptError inputError) {
   for (;;) {
-    std::cout << prompt;
-    if (!flushOutput()) {
+    if (!(append(out, prompt) && flush(out))) {
       return {Step::OutputFailed, 0};
     }
     Reading read{ReadResult::Read, 0};
@@ -89,10 +89,9 @@ Outcome askNumbers(const char* prompt, double* const values[], int count, const 
 }
 
 // Asks the question until the answer is y or n.
-Outcome askAnother(char& answer, KeptError inputError) {
+Outcome askAnother(ConsoleWriter& out, char& answer, KeptError inputError) {
   for (;;) {
-    std::cout << Question;
-    if (!flushOutput()) {
+    if (!(append(out, Question) && flush(out))) {
       return {Step::OutputFailed, 0};
     }
     const Reading read = readAnswer(std::cin, answer, inputError);
@@ -105,48 +104,60 @@ Outcome askAnother(char& answer, KeptError inputError) {
   }
 }
 
-}  // namespace
-
-int runDialogue(StreamErrors errors) {
+int converse(ConsoleWriter& out, StreamErrors errors) {
   Card card{};
   double margin = 0.0;
   char answer = 0;
   double* const cardNumbers[] = {&card.first, &card.second, &card.third, &card.fourth};
   double* const marginNumber[] = {&margin};
 
-  std::cout << Title;
-  endLine();
-  endLine();
+  append(out, Title);
+  endLine(out);
+  endLine(out);
   for (;;) {
     int solutionCount = 0;
-    Outcome outcome = askNumbers(NumbersPrompt, cardNumbers, 4,
+    Outcome outcome = askNumbers(out, NumbersPrompt, cardNumbers, 4,
                                  "type the four numbers of the card again", errors.input);
     if (outcome.step == Step::Done) {
-      outcome = askNumbers(MarginPrompt, marginNumber, 1, "type the margin again", errors.input);
+      outcome =
+          askNumbers(out, MarginPrompt, marginNumber, 1, "type the margin again", errors.input);
     }
     if (outcome.step != Step::Done) {
-      return stop(outcome, errors);
+      return stop(outcome, out, errors);
     }
-    endLine();
-    searchCard(card, margin, solutionCount, consoleLines());
-    endLine();
-    std::cout << solutionCount << " solutions were found.";
-    endLine();
-    endLine();
-    outcome = askAnother(answer, errors.input);
+    endLine(out);
+    searchCard(card, margin, solutionCount, solutionLines(out));
+    endLine(out);
+    appendCount(out, solutionCount);
+    append(out, " solutions were found.");
+    endLine(out);
+    endLine(out);
+    outcome = askAnother(out, answer, errors.input);
     if (outcome.step != Step::Done) {
-      return stop(outcome, errors);
+      return stop(outcome, out, errors);
     }
-    endLine();
-    std::cout << Separator;
-    endLine();
-    if (!flushOutput()) {
-      return stop({Step::OutputFailed, 0}, errors);
+    endLine(out);
+    append(out, Separator);
+    endLine(out);
+    if (out.failed) {
+      return stop({Step::OutputFailed, 0}, out, errors);
     }
     if (answer == 'n') {
       return 0;
     }
   }
+}
+
+}  // namespace
+
+int runDialogue(StreamErrors errors) {
+  ConsoleWriter out{std::cout.rdbuf(), std::cout.rdbuf() == nullptr};
+  // The writer flushes before every read, so std::cin need not flush
+  // std::cout first, which costs a stream flush for every number read.
+  std::ostream* const tied = std::cin.tie(nullptr);
+  const int status = converse(out, errors);
+  std::cin.tie(tied);
+  return status;
 }
 
 }  // namespace card24
