@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -197,6 +198,38 @@ TEST(ReadNumber, LongNumbersRoundCorrectly) {
   for (Row row : longRows()) {
     row.text += More;
     expectRow(row);
+  }
+}
+
+// Numbers at the edges of the exact path (at most 15 significant digits, a
+// decimal exponent within 22) and just beyond them read as strtod reads
+// them, bit for bit: digits that make the rounding hard (all nines, a last
+// 1 or 5), written whole, with a point, with zeros before and after.
+TEST(ReadNumber, AtTheEdgesOfTheExactPathReadsAsStrtod) {
+  std::vector<std::string> mantissas;
+  for (const int digits : {1, 2, 14, 15, 16, 17}) {
+    mantissas.push_back(std::string(static_cast<size_t>(digits), '9'));
+    mantissas.push_back("1" + std::string(static_cast<size_t>(digits - 1), '0'));
+    mantissas.push_back(std::string(static_cast<size_t>(digits - 1), '7') + "1");
+    mantissas.push_back(std::string(static_cast<size_t>(digits - 1), '3') + "5");
+  }
+  std::vector<std::string> texts;
+  for (const std::string& m : mantissas) {
+    for (int exponent = -24; exponent <= 24; ++exponent) {
+      const std::string e = "e" + std::to_string(exponent);
+      texts.push_back(m + e);
+      texts.push_back("-" + m.substr(0, 1) + "." + m.substr(1) + e);
+      texts.push_back("0.000" + m + "000" + e);
+      texts.push_back(m + "00000" + e);
+    }
+  }
+  for (const std::string& text : texts) {
+    std::istringstream in(text + More);
+    double value = 0.0;
+    ASSERT_EQ(readNumber(in, value).result, ReadResult::Read) << text;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_TRUE(sameBits(value, expected))
+        << "'" << text << "' read " << value << ", strtod gives " << expected;
   }
 }
 

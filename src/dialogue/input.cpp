@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <streambuf>
@@ -66,10 +67,43 @@ void takeDigit(Mantissa& m, int c, bool afterPoint) {
   }
 }
 
-// The value 0.DDD times ten to the power pointPosition + exponent. strtod is
-// in every C library and rounds correctly; the program never changes the C
-// locale, so its decimal point is '.'. The text it gets is plain digits and
-// an exponent, never "inf", "nan" or hexadecimal.
+// The powers of ten that a double holds exactly: 5^22 < 2^53, and the
+// factor 2^22 only moves the exponent.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int FastDigits = 15;
+constexpr long long FastPower = 22;
+
+// The digits DDD of the number with its trailing zeros left off, as a whole
+// number M, and the decimal exponent e with which it is M times ten to the
+// e. Where M has at most 15 digits (so M < 2^53) and e is within 22, both M
+// and ten to the e are doubles exactly, and one IEEE multiplication or
+// division of the two is the correctly rounded value: what strtod gives, for
+// a fraction of its work. Gives false, and leaves magnitude, elsewhere.
+bool convertExactly(const Mantissa& m, long long power, double& magnitude) {
+  int digits = m.kept;
+  while (digits > 0 && m.text[1 + digits] == '0') {
+    --digits;
+  }
+  const long long e = power - digits;
+  if (m.droppedNonzero || digits > FastDigits || e < -FastPower || e > FastPower) {
+    return false;
+  }
+  std::uint64_t whole = 0;
+  for (int i = 0; i < digits; ++i) {
+    whole = whole * 10 + static_cast<std::uint64_t>(m.text[2 + i] - '0');
+  }
+  const double factor = ExactPowersOfTen[e < 0 ? -e : e];
+  magnitude = e < 0 ? static_cast<double>(whole) / factor : static_cast<double>(whole) * factor;
+  return true;
+}
+
+// The value 0.DDD times ten to the power pointPosition + exponent: exactly
+// where it can be (above), else by strtod, which is in every C library and
+// rounds correctly; the program never changes the C locale, so its decimal
+// point is '.'. The text strtod gets is plain digits and an exponent, never
+// "inf", "nan" or hexadecimal.
 ReadResult convert(Mantissa& m, long long exponent, double& value) {
   const double zero = m.negative ? -0.0 : 0.0;
   if (!m.significant) {
@@ -77,6 +111,11 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
     return ReadResult::Read;
   }
   const long long power = std::clamp(m.pointPosition + exponent, -ExponentLimit, ExponentLimit);
+  double exact = 0.0;
+  if (convertExactly(m, power, exact)) {
+    value = m.negative ? -exact : exact;
+    return ReadResult::Read;
+  }
   char* end = m.text + 2 + m.kept;
   if (m.droppedNonzero) {
     *end++ = '1';
