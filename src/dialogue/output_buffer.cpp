@@ -24,17 +24,6 @@ OutputBuffer::int_type OutputBuffer::overflow(int_type c) {
   return traits_type::not_eof(c);
 }
 
-// The dialogue's writer hands over whole pieces; one copy where they fit,
-// which is always but for a caller that does not flush.
-std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize count) {
-  if (count <= epptr() - pptr()) {
-    traits_type::copy(pptr(), text, static_cast<std::size_t>(count));
-    pbump(static_cast<int>(count));
-    return count;
-  }
-  return std::streambuf::xsputn(text, count);
-}
-
 int OutputBuffer::sync() {
   return writePending() ? 0 : -1;
 }

@@ -29,7 +29,6 @@ class OutputBuffer : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override;
-  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:
