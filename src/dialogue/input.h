@@ -31,7 +31,7 @@ enum class ReadResult {
   NotNumber,  // the text at hand is not a number; the rest of its line was discarded
   TooLarge,   // the number does not fit in a double; the rest of its line was discarded
   Ended,      // the input ended before the item was complete
-  Failed,     // the stream buffer failed or threw before the item was complete
+  Failed,     // the stream buffer failed or threw before the item was known complete
 };
 
 // What a read gives: its result and, with Failed, the error that the buffer
