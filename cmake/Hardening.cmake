@@ -60,13 +60,19 @@ if(CARD24_HAVE_STACK_PROTECTOR)
   add_link_options(-fstack-protector-strong)
 endif()
 
-# CMake's own check and switch for position-independent executables: the
-# link check that check_pie_supported() makes, then every target compiled
-# position-independent (the libraries as PIC, which a PIE links) and the
-# programs linked as PIE (policy CMP0083, NEW since CMake 3.14).
+# Position-independent executables where CMake's own check, which links a
+# program as PIE, finds the target has them. CMAKE_POSITION_INDEPENDENT_CODE
+# does not do the job here: it compiles the static libraries as PIC, as for
+# a shared library, whose functions may be interposed, which costs the
+# search 1.5 % more instructions with lines. Every target is compiled for a
+# PIE instead, as the programs are, and the programs are linked as one.
 check_pie_supported(LANGUAGES CXX)
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  card24_harden_check(CARD24_HAVE_PIE COMPILE -fPIE LINK -pie)
+  if(CARD24_HAVE_PIE)
+    add_compile_options(-fPIE)
+    add_link_options(-pie)
+  endif()
 endif()
 
 card24_harden_check(CARD24_HAVE_BIND_NOW LINK "LINKER:-z,relro,-z,now")
