@@ -60,6 +60,13 @@ check_all() {
   need_command x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
   need_command x86_64-w64-mingw32-g++-win32 g++-mingw-w64-x86-64-win32
   need_command wine "wine wine64"
+  # The web page: emscripten (which runs its optimizer under node with
+  # Debian's acorn, and is itself Python), and the browser that tests it.
+  need_command em++ emscripten
+  need_command emcmake emscripten
+  need_file /usr/share/nodejs/acorn/package.json node-acorn
+  need_command python3 python3
+  need_command chromium chromium
   need_file /usr/include/gtest/gtest.h libgtest-dev
   # GoogleTest's sources, built for libc++ by the cross stage.
   need_file /usr/src/googletest/CMakeLists.txt googletest

@@ -5,7 +5,8 @@
 # system name, the compilers and -static. Under wine, in a fresh prefix in
 # the scratch folder, each must pass the program and session tests, print
 # exactly what the native build prints on the sessions and on random cards,
-# and read CRLF input as LF input. The ZIP must hold its four files.
+# and read CRLF input as LF input. The ZIP must hold its four files, the
+# text files with CRLF line ends.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary).
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
@@ -88,17 +89,24 @@ folder=$(basename "${zips[0]}" .zip)
 mkdir "$scratch/zip"
 (cd "$scratch/zip" && timeout 60 cmake -E tar xf "${zips[0]}")
 files=$(cd "$scratch/zip" && find . -type f | sort | tr '\n' ' ')
-want="./$folder/LICENSE.txt ./$folder/README.md ./$folder/card24.exe ./$folder/card24.txt "
+want="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/card24.exe ./$folder/card24.txt "
 [ "$files" = "$want" ] || {
   echo "card24 CI: the ZIP holds $files; expected $want" >&2
   exit 1
 }
 # The manual as text: its sections, and no overstruck characters left.
-grep -q '^EXIT STATUS$' "$scratch/zip/$folder/card24.txt" &&
+grep -q $'^EXIT STATUS\r$' "$scratch/zip/$folder/card24.txt" &&
   ! grep -q $'\b' "$scratch/zip/$folder/card24.txt" || {
   echo "card24 CI: card24.txt in the ZIP is not the manual as plain text" >&2
   exit 1
 }
+# Every line of the text files ends in CRLF, for Notepad before Windows 10.
+for text in LICENSE.txt README.txt card24.txt; do
+  if grep -q $'[^\r]$' "$scratch/zip/$folder/$text" || grep -q '^$' "$scratch/zip/$folder/$text"; then
+    echo "card24 CI: $text in the ZIP has lines that do not end in CRLF" >&2
+    exit 1
+  fi
+done
 out=$(printf '3 3 8 8 0.001 n\n' | timeout 60 wine "$scratch/zip/$folder/card24.exe" || true)
 [ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || {
   echo "card24 CI: the card24.exe in the ZIP does not solve 3 3 8 8" >&2

@@ -12,7 +12,7 @@
 
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/ChangelogDate.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/DebianTools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/OptionalTools.cmake)
 
 # The date of the manual page is the date of the release it describes, not
 # of the build.
@@ -22,14 +22,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 
 # A package with no Depends field is worse than none: cpack -G DEB stops
 # where the tools that fill it in are missing (CPackProjectConfig.cmake.in),
-# and configuring says so in advance.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  card24_missing_debian_tools(card24_missing_tools)
-  if(card24_missing_tools)
-    message(STATUS "The Debian package needs ${card24_missing_tools}: cpack -G DEB fails "
-                   "until they are installed")
-  endif()
-endif()
+# and configuring says so in advance, in its list of the optional tools
+# missing (OptionalTools.cmake).
 
 configure_file(doc/card24.6.in card24.6 @ONLY)
 

@@ -4,8 +4,8 @@
 #
 #   card24.exe    the program as the build linked it
 #   card24.txt    the manual page as plain text, for there is no man there
-#   README.md
-#   LICENSE.txt   LICENSE, named so that a double click opens it
+#   README.txt    README.md
+#   LICENSE.txt   LICENSE
 #
 # A build configured through cmake/mingw-w64.cmake links the program
 # statically (-static), so that it needs no DLL beside it but Windows' own;
@@ -13,27 +13,44 @@
 # linker flags give, and may need its compiler's DLLs (libstdc++, libgcc,
 # winpthreads), which the package does not hold.
 #
-# The manual is rendered when the package is made, with mandoc or, failing
-# that, groff on the machine that makes it. These files form a component of
+# The text files are named .txt, so that a double click opens them, and
+# have CRLF line ends, which the Notepad of every Windows version shows as
+# lines (before Windows 10 it shows a lone LF as nothing at all). The manual
+# is rendered when the package is made, with mandoc or, failing that, groff
+# on the machine that makes it. These files form a component of
 # their own that only the package installs: `cmake --install` installs what
 # it installs everywhere, and nothing here touches the Debian package.
 if(NOT WIN32)
   return()
 endif()
 
-find_program(CARD24_MANDOC mandoc)
-find_program(CARD24_GROFF groff)
-
+# CARD24_MANDOC and CARD24_GROFF are found by OptionalTools.cmake.
 install(TARGETS card24 RUNTIME DESTINATION . COMPONENT windows EXCLUDE_FROM_ALL)
-install(FILES README.md DESTINATION . COMPONENT windows EXCLUDE_FROM_ALL)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT windows EXCLUDE_FROM_ALL)
 
-# Both render bold and underlined text as a terminal would overstrike it:
-# a character, a backspace, and the character again or an underscore. The
+# The text files are written when the component is installed, the README
+# and the licence from the sources as they are then. mandoc and groff both
+# render bold and underlined text as a terminal would overstrike it: a
+# character, a backspace, and the character again or an underscore. The
 # text file keeps the last character of each such pair, the plain one.
-set(card24_render_manual [=[
+set(card24_windows_texts [=[
 set(page "@CMAKE_CURRENT_BINARY_DIR@/card24.6")
-set(text "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/card24.txt")
+set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+# write_crlf(NAME TEXT): NAME in the folder, TEXT with CRLF line ends.
+function(write_crlf name text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  message(STATUS "Writing: ${folder}/${name}")
+  file(WRITE "${folder}/${name}" "${text}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${folder}/${name}")
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
+endfunction()
+foreach(pair "README.md README.txt" "LICENSE LICENSE.txt")
+  separate_arguments(pair)
+  list(GET pair 0 source)
+  list(GET pair 1 name)
+  file(READ "@PROJECT_SOURCE_DIR@/${source}" content)
+  write_crlf(${name} "${content}")
+endforeach()
 if(EXISTS "@CARD24_MANDOC@")
   set(render "@CARD24_MANDOC@" -Tascii "${page}")
 elseif(EXISTS "@CARD24_GROFF@")
@@ -49,12 +66,10 @@ if(NOT result EQUAL 0 OR manual STREQUAL "")
 endif()
 string(ASCII 8 backspace)
 string(REGEX REPLACE "[^\n]${backspace}" "" manual "${manual}")
-message(STATUS "Rendering: ${text}")
-file(WRITE "${text}" "${manual}")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${text}")
+write_crlf(card24.txt "${manual}")
 ]=])
-string(CONFIGURE "${card24_render_manual}" card24_render_manual @ONLY)
-install(CODE "${card24_render_manual}" COMPONENT windows EXCLUDE_FROM_ALL)
+string(CONFIGURE "${card24_windows_texts}" card24_windows_texts @ONLY)
+install(CODE "${card24_windows_texts}" COMPONENT windows EXCLUDE_FROM_ALL)
 
 # Only the component above goes into the package, at its top, stripped.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};card24;windows;/")

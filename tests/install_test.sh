@@ -1,83 +1,125 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and runs what was installed: the
-# program on one session and the manual page through groff and mandoc, which
-# must not warn. Where cpack, dpkg-dev and file are at hand, the Debian
-# package must hold the program, its manual, copyright and changelog where
-# Debian puts them for a game, and name the libraries it needs; where lintian
-# is, it must find no error and no warning. Each check left out for want of a
-# tool says so, and which package brings it.
-# Usage: install_test.sh BUILD_DIR
+# Installs the build into a scratch prefix and checks one thing of what was
+# installed:
+#   install         the files, and the installed program on one session
+#   manual_groff    the manual page through groff, which must not warn
+#   manual_mandoc   the manual page through mandoc, which must not warn
+#   debian_package  the Debian package made by cpack: the program, its
+#                   manual, copyright and changelog where Debian puts them
+#                   for a game, and the libraries it needs
+#   debian_lintian  the same package, in which lintian finds no error and no
+#                   warning
+# A check whose tool is missing says so, naming the tool and its package,
+# and exits with 77, which ctest counts as skipped. The tools are those that
+# configuring found, passed by ctest in CARD24_GROFF, CARD24_MANDOC,
+# CARD24_LINTIAN, CARD24_FILE and CARD24_DPKG_SHLIBDEPS; run on its own, the
+# test looks for them on PATH.
+# Usage: install_test.sh BUILD_DIR [CHECK]
 set -u
 build=$1
+check=${2:-install}
 . "$(dirname "$0")/test_lib.sh"
+
+# tool NAME VARIABLE: the path of NAME as configuring found it, where ctest
+# set VARIABLE, or else on PATH; nothing where it is missing.
+tool() {
+  local found
+  if [ -n "${!2+set}" ]; then found=${!2}; else found=$(command -v "$1"); fi
+  [ -f "$found" ] && [ -x "$found" ] && echo "$found"
+}
+
+# need NAME:PACKAGE[:VARIABLE]...: exits with 77 where any of the tools is
+# missing, after a line that names each missing one and its package.
+need() {
+  local spec name package variable missing=""
+  for spec; do
+    IFS=: read -r name package variable <<<"$spec"
+    [ -n "$(tool "$name" "${variable:-CARD24_NO_VARIABLE}")" ] ||
+      missing+=", no $name (package $package)"
+  done
+  [ -z "$missing" ] && return 0
+  echo "skipped: $check${missing}"
+  exit 77
+}
+
+package_tools=(cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev:CARD24_DPKG_SHLIBDEPS
+               file:file:CARD24_FILE)
+case $check in
+  install) ;;
+  manual_groff) need groff:groff-base:CARD24_GROFF ;;
+  manual_mandoc) need mandoc:mandoc:CARD24_MANDOC ;;
+  debian_package) need "${package_tools[@]}" ;;
+  debian_lintian) need "${package_tools[@]}" lintian:lintian:CARD24_LINTIAN ;;
+  *) echo "install_test.sh: no check $check" >&2; exit 2 ;;
+esac
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
 program=$work/prefix/bin/card24
 page=$work/prefix/share/man/man6/card24.6
-[ -x "$program" ] || fail "no executable $program"
 [ -f "$page" ] || fail "no manual page $page"
-for doc in copyright changelog; do
-  [ -f "$work/prefix/share/doc/card24/$doc" ] || fail "no share/doc/card24/$doc"
-done
 
-out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$program")
-status=$?
-[ "$status" -eq 0 ] || fail "installed program: status $status"
-[ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || fail "installed program: wrong lines"
-grep -qx '4 solutions were found.' <<<"$out" || fail "installed program: no count"
-
-# have WHAT COMMAND:PACKAGE...: true where every COMMAND is here; else it
-# prints that WHAT is skipped, naming each command missing and its package.
-have() {
-  local what=$1 tool missing=""
-  shift
-  for tool; do
-    command -v "${tool%%:*}" >/dev/null || missing+=", no ${tool%%:*} (package ${tool#*:})"
-  done
-  [ -z "$missing" ] && return 0
-  echo "skipped: $what${missing}"
-  return 1
-}
-
-if have "the manual page through groff" groff:groff-base; then
-  warnings=$(groff -man -ww -z "$page" 2>&1)
-  [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
-fi
-if have "the manual page through mandoc" mandoc:mandoc; then
-  warnings=$(mandoc -Tlint "$page" 2>&1)
-  [ -z "$warnings" ] || fail "mandoc warns about the manual page: $warnings"
-fi
-
-if have "the Debian package" cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file; then
+# make_package: makes the Debian package in the scratch folder and sets deb
+# to its path, or to nothing where there is none.
+make_package() {
   (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
     fail "cpack -G DEB failed: $(cat "$work/cpack.log")"
   deb=$(ls "$work"/package/card24_*.deb 2>/dev/null | head -n 1)
-  if [ -z "$deb" ]; then
-    fail "no package made"
-  else
-    files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $NF }' | sort | tr '\n' ' ')
-    want="-rw-r--r-- ./usr/share/doc/card24/changelog.gz -rw-r--r-- ./usr/share/doc/card24/copyright"
-    want+=" -rw-r--r-- ./usr/share/man/man6/card24.6.gz -rwxr-xr-x ./usr/games/card24 "
-    [ "$files" = "$want" ] || fail "package holds: $files"
-    [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
-    [ "$(dpkg-deb -f "$deb" Package)" = card24 ] || fail "package name"
-    depends=$(dpkg-deb -f "$deb" Depends)
-    grep -q 'libc6 (>= ' <<<"$depends" || fail "package depends on: '$depends', not on libc6"
-    dpkg-deb -x "$deb" "$work/unpacked"
-    gzip -dc "$work/unpacked/usr/share/man/man6/card24.6.gz" | cmp -s - "$page" ||
-      fail "the packaged manual is not the installed one"
-    grep -q '^License: Expat$' "$work/unpacked/usr/share/doc/card24/copyright" ||
-      fail "the packaged copyright names no licence"
-    out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$work/unpacked/usr/games/card24")
-    [ "$(grep -c ' = ' <<<"$out")" -eq 4 ] || fail "packaged program: wrong lines"
-    if have "lintian on the Debian package" lintian:lintian; then
+}
+
+case $check in
+  install)
+    [ -x "$program" ] || fail "no executable $program"
+    for doc in copyright changelog; do
+      [ -f "$work/prefix/share/doc/card24/$doc" ] || fail "no share/doc/card24/$doc"
+    done
+    out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$program")
+    status=$?
+    [ "$status" -eq 0 ] || fail "installed program: status $status"
+    [ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || fail "installed program: wrong lines"
+    grep -qx '4 solutions were found.' <<<"$out" || fail "installed program: no count"
+    ;;
+  manual_groff)
+    warnings=$("$(tool groff CARD24_GROFF)" -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+    ;;
+  manual_mandoc)
+    warnings=$("$(tool mandoc CARD24_MANDOC)" -Tlint "$page" 2>&1)
+    [ -z "$warnings" ] || fail "mandoc warns about the manual page: $warnings"
+    ;;
+  debian_package)
+    make_package
+    if [ -z "$deb" ]; then
+      fail "no package made"
+    else
+      files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $NF }' | sort | tr '\n' ' ')
+      want="-rw-r--r-- ./usr/share/doc/card24/changelog.gz -rw-r--r-- ./usr/share/doc/card24/copyright"
+      want+=" -rw-r--r-- ./usr/share/man/man6/card24.6.gz -rwxr-xr-x ./usr/games/card24 "
+      [ "$files" = "$want" ] || fail "package holds: $files"
+      [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
+      [ "$(dpkg-deb -f "$deb" Package)" = card24 ] || fail "package name"
+      depends=$(dpkg-deb -f "$deb" Depends)
+      grep -q 'libc6 (>= ' <<<"$depends" || fail "package depends on: '$depends', not on libc6"
+      dpkg-deb -x "$deb" "$work/unpacked"
+      gzip -dc "$work/unpacked/usr/share/man/man6/card24.6.gz" | cmp -s - "$page" ||
+        fail "the packaged manual is not the installed one"
+      grep -q '^License: Expat$' "$work/unpacked/usr/share/doc/card24/copyright" ||
+        fail "the packaged copyright names no licence"
+      out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$work/unpacked/usr/games/card24")
+      [ "$(grep -c ' = ' <<<"$out")" -eq 4 ] || fail "packaged program: wrong lines"
+    fi
+    ;;
+  debian_lintian)
+    make_package
+    if [ -z "$deb" ]; then
+      fail "no package made"
+    else
       # Root is warned against on standard error; the verdict is on stdout.
-      tags=$(lintian --pedantic "$deb" 2>/dev/null | grep -E '^[EW]: ')
+      tags=$("$(tool lintian CARD24_LINTIAN)" --pedantic "$deb" 2>/dev/null | grep -E '^[EW]: ')
       [ -z "$tags" ] || fail "lintian: $tags"
     fi
-  fi
-fi
+    ;;
+esac
 
-finish "install tests"
+finish "install test $check"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,13 @@ TEST(SearchCard, KnownCards) {
   };
   for (const CardCase& c : cases) {
     const SearchResult result = search(c.card, c.margin);
-    const std::string name = std::to_string(c.card.first) + " " + std::to_string(c.card.second) +
-                             " " + std::to_string(c.card.third) + " " +
-                             std::to_string(c.card.fourth) + " margin " + std::to_string(c.margin);
+    // Round-trip precision, so that the margins 1.2e-14 and 2e-14 name
+    // different cases.
+    std::ostringstream text;
+    text.precision(std::numeric_limits<double>::max_digits10);
+    text << c.card.first << " " << c.card.second << " " << c.card.third << " " << c.card.fourth
+         << " margin " << c.margin;
+    const std::string name = text.str();
     EXPECT_EQ(result.count, c.count) << name;
     EXPECT_EQ(static_cast<int>(result.lines.size()), c.count) << name;
     ASSERT_GE(result.lines.size(), c.firstLines.size()) << name;

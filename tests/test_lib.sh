@@ -21,6 +21,22 @@ run_limited() {
 # descriptors made non-blocking) are then skipped, each with its reason.
 windows_program=${CARD24_WINDOWS_PROGRAM:-0}
 
+# Under wine, wine's own messages stay off standard error, which the tests
+# compare, and a prefix that does not exist yet is made before the first
+# case, so that wine's note that it made one is not taken for the program's
+# (neither Mono nor Gecko is installed into it: the program needs neither).
+# The scripts that source this file name the runner in their arguments.
+for word; do
+  if [ "$windows_program" = 1 ] && [ "$(basename "$word")" = wine ]; then
+    export WINEDEBUG=${WINEDEBUG:--all}
+    if [ ! -f "${WINEPREFIX:-$HOME/.wine}/system.reg" ]; then
+      WINEDLLOVERRIDES=${WINEDLLOVERRIDES-mscoree,mshtml=} timeout 300 wineboot -i >/dev/null 2>&1 ||
+        echo "wineboot -i failed: the first cases may fail" >&2
+    fi
+    break
+  fi
+done
+
 # posix_only WHY: true where a POSIX-only test applies; for a Windows build
 # it prints that the test is skipped, and why, and gives false.
 posix_only() {

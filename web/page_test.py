@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Drives card24.html in headless Chromium, for the browser test (.ci/web.sh).
+
+    page_test.py CHROMIUM PAGE OUTDIR < steps > shown
+
+One browser, spoken to over its DevTools pipe, takes the steps, one a line:
+
+    open QUERY            opens PAGE?QUERY as a link does
+    form T1<tab>...<tab>T5  puts the five texts into the fields and sends
+                          the form, as the Solve button does
+    keys T1<tab>...<tab>T5  types them as a person does: from the first
+                          field, Tab to the next, Enter in the margin field
+    view WIDTH HEIGHT light|dark   sets the window and the colour scheme
+    width                 writes "width: fits" if the page is no wider
+                          than the window, so that it does not scroll sideways
+    shot NAME             saves the whole page as OUTDIR/NAME.png
+
+After open, form and keys it writes what the page shows:
+
+    == the query, or the five texts
+    the text of #solutions, then: count: the text of #count
+    errors: the five messages, | between them
+    address: the query part of the page's address
+
+Whatever the page logs as a warning or an error, and any exception in it,
+is written as "console: ..." lines at the end, so that they show in the
+comparison. Every wait has a time limit: a page that does not start is
+reported, never waited for.
+"""
+
+import base64
+import json
+import os
+import select
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT_SECONDS = 30
+FIELDS = ["first", "second", "third", "fourth", "margin"]
+
+SHOWN = """(() => {
+  const text = (id) => document.getElementById(id).textContent;
+  return text('solutions') + 'count: ' + text('count') + '\\nerrors: ' +
+    %s.map((name) => text(name + '-error')).join('|') + '\\naddress: ' + location.search + '\\n';
+})()""" % json.dumps(FIELDS)
+
+
+class Browser:
+    def __init__(self, chromium, profile):
+        to_browser_read, self.to_browser = os.pipe()
+        self.from_browser, from_browser_write = os.pipe()
+        flags = [
+            "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--hide-scrollbars", "--user-data-dir=" + profile, "--remote-debugging-pipe",
+            # Hundreds of cards a second, each putting its address into the
+            # history, are more than a person sends; Chromium would drop some.
+            "--disable-ipc-flooding-protection",
+        ]
+        # Chromium's sandbox refuses to start as root.
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+
+        # The pipe is the browser's descriptors 3 (commands in) and 4
+        # (answers out); they are moved above 4 first, so that neither
+        # overwrites the other.
+        def descriptors():
+            reading = os.dup(to_browser_read)
+            writing = os.dup(from_browser_write)
+            high_reading = os.dup2(reading, 10)
+            high_writing = os.dup2(writing, 11)
+            os.dup2(high_reading, 3)
+            os.dup2(high_writing, 4)
+
+        self.process = subprocess.Popen(
+            [chromium] + flags + ["about:blank"], stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(profile, "log"), "w"),
+            preexec_fn=descriptors, pass_fds=(3, 4))
+        os.close(to_browser_read)
+        os.close(from_browser_write)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+        self.session = None
+        self.console = []
+
+    def close(self):
+        try:
+            self.call("Browser.close", browser_level=True)
+        except (OSError, RuntimeError):
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+    def message(self, deadline):
+        while b"\0" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.from_browser], [], [], left)[0]:
+                raise RuntimeError("Chromium did not answer in time")
+            chunk = os.read(self.from_browser, 1 << 16)
+            if not chunk:
+                raise RuntimeError("Chromium closed its pipe")
+            self.buffer += chunk
+        text, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(text)
+
+    def note(self, message):
+        method = message.get("method", "")
+        params = message.get("params", {})
+        if method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.console.append(details.get("exception", {}).get("description", details["text"]))
+        elif method == "Runtime.consoleAPICalled" and params["type"] in ("error", "warning"):
+            self.console.append(" ".join(str(arg.get("value", arg.get("description", "")))
+                                         for arg in params["args"]))
+        elif method == "Log.entryAdded" and params["entry"]["level"] in ("error", "warning"):
+            self.console.append(params["entry"]["text"])
+        else:
+            self.events.append(message)
+
+    def call(self, method, browser_level=False, **params):
+        self.next_id += 1
+        command = {"id": self.next_id, "method": method, "params": params}
+        if not browser_level:
+            command["sessionId"] = self.session
+        os.write(self.to_browser, json.dumps(command).encode() + b"\0")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            message = self.message(deadline)
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message["result"]
+            self.note(message)
+
+    def open_page(self):
+        target = self.call("Target.createTarget", browser_level=True, url="about:blank")
+        self.session = self.call("Target.attachToTarget", browser_level=True,
+                                 targetId=target["targetId"], flatten=True)["sessionId"]
+        for domain in ("Page", "Runtime", "Log"):
+            self.call(domain + ".enable")
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("the test's script failed: %s" % result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.events = []
+        self.call("Page.navigate", url=url)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not any(event.get("method") == "Page.loadEventFired" for event in self.events):
+            self.note(self.message(deadline))
+        # The module starts after the load, on its own.
+        while self.evaluate("document.documentElement.getAttribute('data-card24')") != "ready":
+            if self.console:
+                raise RuntimeError("the page did not start: " + "; ".join(self.console))
+            if time.monotonic() > deadline:
+                raise RuntimeError("the page did not start within %d s: %s" % (
+                    WAIT_SECONDS, self.evaluate("document.getElementById('count').textContent")))
+            time.sleep(0.02)
+
+    def key(self, key, code, key_code, text=None):
+        for kind in ("keyDown", "keyUp"):
+            params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code}
+            if text is not None and kind == "keyDown":
+                params["text"] = text
+            self.call("Input.dispatchKeyEvent", **params)
+
+
+def run(browser, page, outdir, steps, out):
+    browser.open_page()
+    browser.navigate("file://" + page)
+    for line in steps:
+        step, _, argument = line.rstrip("\n").partition(" ")
+        if step == "open":
+            browser.navigate("file://%s?%s" % (page, argument))
+            out.write("== %s\n%s" % (argument, browser.evaluate(SHOWN)))
+        elif step == "form":
+            texts = argument.split("\t")
+            browser.evaluate("""(() => {
+              %s.forEach((name, i) => { document.getElementById(name).value = %s[i]; });
+              document.getElementById('card').requestSubmit();
+            })()""" % (json.dumps(FIELDS), json.dumps(texts)))
+            out.write("== %s\n%s" % (" ".join(texts), browser.evaluate(SHOWN)))
+        elif step == "keys":
+            texts = argument.split("\t")
+            browser.evaluate("document.getElementById('first').focus()")
+            for i, text in enumerate(texts):
+                browser.evaluate("document.activeElement.select()")
+                browser.call("Input.insertText", text=text)
+                if i < len(texts) - 1:
+                    browser.key("Tab", "Tab", 9)
+                else:
+                    browser.key("Enter", "Enter", 13, "\r")
+            out.write("== %s\n%s" % (" ".join(texts), browser.evaluate(SHOWN)))
+        elif step == "view":
+            width, height, scheme = argument.split()
+            browser.call("Emulation.setDeviceMetricsOverride", width=int(width),
+                         height=int(height), deviceScaleFactor=1, mobile=int(width) < 600)
+            browser.call("Emulation.setEmulatedMedia",
+                         features=[{"name": "prefers-color-scheme", "value": scheme}])
+        elif step == "width":
+            fits = browser.evaluate(
+                "document.documentElement.scrollWidth <= window.innerWidth")
+            out.write("width: %s\n" % ("fits" if fits else "wider than the window"))
+        elif step == "shot":
+            size = browser.call("Page.getLayoutMetrics")["cssContentSize"]
+            shot = browser.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                                clip={"x": 0, "y": 0, "width": size["width"],
+                                      "height": size["height"], "scale": 1})
+            with open(os.path.join(outdir, argument + ".png"), "wb") as png:
+                png.write(base64.b64decode(shot["data"]))
+        else:
+            raise RuntimeError("unknown step: " + line)
+    for message in browser.console:
+        out.write("console: %s\n" % message)
+
+
+def main():
+    chromium, page, outdir = sys.argv[1:4]
+    with tempfile.TemporaryDirectory() as profile:
+        browser = Browser(chromium, profile)
+        try:
+            run(browser, os.path.abspath(page), outdir, sys.stdin, sys.stdout)
+        except (OSError, RuntimeError) as error:
+            sys.stdout.flush()
+            print("page_test.py: %s" % error, file=sys.stderr)
+            # The browser's own log, less its complaints that this machine
+            # has no desktop bus.
+            with open(os.path.join(profile, "log")) as log:
+                lines = [line for line in log if "dbus" not in line.lower()]
+            sys.stderr.write("".join(lines[-20:]))
+            return 1
+        finally:
+            browser.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
