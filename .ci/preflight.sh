@@ -43,6 +43,8 @@ check_all() {
   need_command clang++ clang
   need_command clang clang
   need_command clang-format clang-format
+  need_command shellcheck shellcheck
+  need_command git git
   need_command timeout coreutils
   need_command gzip gzip
   need_command diff diffutils

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Windows program: card24.exe cross-built with mingw-w64 for x86_64 in
 # both thread models, statically and with warnings as errors, one build
 # configured through cmake/mingw-w64.cmake and one with nothing but the
@@ -8,6 +9,7 @@
 # text files with CRLF line ends.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary).
+: "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
 timeout 600 cmake -S . -B "$scratch/windows-posix" -DCMAKE_SYSTEM_NAME=Windows \

@@ -2,10 +2,16 @@
 # `cpack -G ZIP`) makes card24-<version>-win64.zip, which holds, in a folder
 # of that name:
 #
-#   card24.exe    the program, statically linked: it needs no DLL beside it
+#   card24.exe    the program as the build linked it
 #   card24.txt    the manual page as plain text, for there is no man there
 #   README.txt    README.md
 #   LICENSE.txt   LICENSE
+#
+# A build configured through cmake/mingw-w64.cmake links the program
+# statically (-static), so that it needs no DLL beside it but Windows' own;
+# .ci/windows.sh checks that. A build configured otherwise gets what its
+# linker flags give, and may need its compiler's DLLs (libstdc++, libgcc,
+# winpthreads), which the package does not hold.
 #
 # The text files are named .txt, so that a double click opens them, and
 # have CRLF line ends, which the Notepad of every Windows version shows as

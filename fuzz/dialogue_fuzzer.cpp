@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = 0;
   {
     const card24::RedirectedStreams redirect(&input, &output, &errors);
-    status = card24::runDialogue({&input.error(), nullptr});
+    status = card24::runDialogue({card24::FailingInput::keptError, nullptr});
   }
   if (status != 0 && status != 1) {
     std::abort();

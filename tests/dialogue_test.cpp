@@ -334,7 +334,8 @@ TEST(Dialogue, FailedReadEndsTheRunWithItsReason) {
     FailingInput in(c.input, c.failure, c.error);
     LimitedOutput out(SessionOutputLimit);
     std::string err;
-    const int status = runDialogueOn(in, out, err, {&in.error(), &out.error()});
+    const int status =
+        runDialogueOn(in, out, err, {FailingInput::keptError, LimitedOutput::keptError});
     EXPECT_EQ(status, 1) << c.input;
     EXPECT_EQ(out.text(), c.out) << c.input;
     EXPECT_EQ(err, c.err) << c.input;
@@ -351,7 +352,7 @@ TEST(Dialogue, WriteErrorIsTheBuffersNotTheLatestErrno) {
     std::stringbuf in(input);
     LimitedOutput out(limit);
     std::string err;
-    EXPECT_EQ(runDialogueOn(in, out, err, {nullptr, &out.error()}), 1);
+    EXPECT_EQ(runDialogueOn(in, out, err, {nullptr, LimitedOutput::keptError}), 1);
     EXPECT_EQ(err,
               std::string("card24: cannot write standard output: ") + std::strerror(ENOSPC) + "\n")
         << "output cut after " << limit;

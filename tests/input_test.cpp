@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -33,6 +34,10 @@ Outcome readFrom(const std::string& text, Read read) {
   return {result, value, std::string(std::istreambuf_iterator<char>(in), {})};
 }
 
+ReadResult ourRead(std::istream& in, double& value) {
+  return readNumber(in, value).result;
+}
+
 bool sameBits(double x, double y) {
   return std::memcmp(&x, &y, sizeof x) == 0;
 }
@@ -46,7 +51,7 @@ struct Row {
 };
 
 void expectRow(const Row& row) {
-  const Outcome got = readFrom(row.text, readNumber);
+  const Outcome got = readFrom(row.text, ourRead);
   EXPECT_EQ(static_cast<int>(got.result), static_cast<int>(row.result)) << "'" << row.text << "'";
   EXPECT_EQ(got.rest, row.rest) << "'" << row.text << "'";
   if (row.result == ReadResult::Read) {
@@ -196,6 +201,38 @@ TEST(ReadNumber, LongNumbersRoundCorrectly) {
   }
 }
 
+// Numbers at the edges of the exact path (at most 15 significant digits, a
+// decimal exponent within 22) and just beyond them read as strtod reads
+// them, bit for bit: digits that make the rounding hard (all nines, a last
+// 1 or 5), written whole, with a point, with zeros before and after.
+TEST(ReadNumber, AtTheEdgesOfTheExactPathReadsAsStrtod) {
+  std::vector<std::string> mantissas;
+  for (const int digits : {1, 2, 14, 15, 16, 17}) {
+    mantissas.push_back(std::string(static_cast<size_t>(digits), '9'));
+    mantissas.push_back("1" + std::string(static_cast<size_t>(digits - 1), '0'));
+    mantissas.push_back(std::string(static_cast<size_t>(digits - 1), '7') + "1");
+    mantissas.push_back(std::string(static_cast<size_t>(digits - 1), '3') + "5");
+  }
+  std::vector<std::string> texts;
+  for (const std::string& m : mantissas) {
+    for (int exponent = -24; exponent <= 24; ++exponent) {
+      const std::string e = "e" + std::to_string(exponent);
+      texts.push_back(m + e);
+      texts.push_back("-" + m.substr(0, 1) + "." + m.substr(1) + e);
+      texts.push_back("0.000" + m + "000" + e);
+      texts.push_back(m + "00000" + e);
+    }
+  }
+  for (const std::string& text : texts) {
+    std::istringstream in(text + More);
+    double value = 0.0;
+    ASSERT_EQ(readNumber(in, value).result, ReadResult::Read) << text;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_TRUE(sameBits(value, expected))
+        << "'" << text << "' read " << value << ", strtod gives " << expected;
+  }
+}
+
 // libstdc++'s own extraction of a double takes the same characters and gives
 // the same values as readNumber(), so there it serves as a second reference,
 // for every text of the tables and for all short texts. Other libraries'
@@ -205,7 +242,7 @@ TEST(ReadNumber, LongNumbersRoundCorrectly) {
 
 // Same result, same remaining input and, when read, the same bits.
 void expectAsExtraction(const std::string& text) {
-  const Outcome got = readFrom(text, readNumber);
+  const Outcome got = readFrom(text, ourRead);
   const Outcome want = readFrom(text, referenceRead);
   ASSERT_EQ(static_cast<int>(got.result), static_cast<int>(want.result)) << "'" << text << "'";
   ASSERT_EQ(got.rest, want.rest) << "'" << text << "'";
@@ -278,7 +315,8 @@ TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
     RepeatingInput source(c.prefix, std::string(1, c.fill), 50'000'000, c.suffix);
     std::istream in(&source);
     double value = 0.0;
-    EXPECT_EQ(static_cast<int>(readNumber(in, value)), static_cast<int>(c.result)) << c.prefix;
+    EXPECT_EQ(static_cast<int>(readNumber(in, value).result), static_cast<int>(c.result))
+        << c.prefix;
     if (c.result == ReadResult::Read) {
       EXPECT_EQ(value, c.value) << c.prefix;
     }
@@ -289,10 +327,10 @@ TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
 TEST(ReadNumber, BadTextDiscardsTheRestOfItsLineOnly) {
   std::istringstream in("abc 1 2\n3");
   double value = 0.0;
-  EXPECT_EQ(readNumber(in, value), ReadResult::NotNumber);
-  EXPECT_EQ(readNumber(in, value), ReadResult::Read);
+  EXPECT_EQ(readNumber(in, value).result, ReadResult::NotNumber);
+  EXPECT_EQ(readNumber(in, value).result, ReadResult::Read);
   EXPECT_EQ(value, 3);
-  EXPECT_EQ(readNumber(in, value), ReadResult::Ended);
+  EXPECT_EQ(readNumber(in, value).result, ReadResult::Ended);
 }
 
 TEST(ReadAnswer, TakesOneCharacterLowered) {
@@ -300,44 +338,62 @@ TEST(ReadAnswer, TakesOneCharacterLowered) {
   char answer = 0;
   const char expected[] = {'y', 'e', 's', '\xC9'};
   for (char want : expected) {
-    ASSERT_EQ(readAnswer(in, answer), ReadResult::Read);
+    ASSERT_EQ(readAnswer(in, answer).result, ReadResult::Read);
     EXPECT_EQ(answer, want);
   }
-  EXPECT_EQ(readAnswer(in, answer), ReadResult::Ended);
+  EXPECT_EQ(readAnswer(in, answer).result, ReadResult::Ended);
 }
 
-// A stream buffer that throws, wherever in the item: the exception stays in
-// the reader, the stream goes bad, and the read gives Failed. One that fails
-// by giving eof looks like the end of the input.
+// A buffer that fails, wherever in the item, by throwing or by giving eof
+// with an error that it keeps: the exception stays in the reader and the
+// stream goes bad; either way the read gives Failed with the kept error. A
+// number whose last character came just before the failure may have been
+// cut short and is not taken. Without a KeptError, eof is the end.
 TEST(ReadNumber, BufferThatFailsInsideAnItem) {
   using Failure = FailingInput::Failure;
+  const ReadResult Failed = ReadResult::Failed;
+  const ReadResult Read = ReadResult::Read;
+  const ReadResult NotNumber = ReadResult::NotNumber;
+  const ReadResult Ended = ReadResult::Ended;
   struct Case {
     const char* text;
     Failure failure;
+    bool asked;  // the reader is given FailingInput::keptError
     ReadResult number;
     ReadResult answer;
   };
   const Case cases[] = {
-      {"", Failure::Throw, ReadResult::Failed, ReadResult::Failed},        // at the start
-      {"  \n", Failure::Throw, ReadResult::Failed, ReadResult::Failed},    // in the white space
-      {"-", Failure::Throw, ReadResult::Failed, ReadResult::Read},         // after the sign
-      {"12.5e", Failure::Throw, ReadResult::Failed, ReadResult::Read},     // after the e
-      {"12.5e-3", Failure::Throw, ReadResult::Failed, ReadResult::Read},   // in the digits
-      {"x", Failure::Throw, ReadResult::NotNumber, ReadResult::Read},      // in the discarded line
-      {"12.5e", Failure::KeepError, ReadResult::Ended, ReadResult::Read},  // an eof, cut short
-      {"12.5", Failure::KeepError, ReadResult::Read, ReadResult::Read},    // an eof after a number
+      {"", Failure::Throw, true, Failed, Failed},          // at the start
+      {"  \n", Failure::Throw, true, Failed, Failed},      // in the white space
+      {"-", Failure::Throw, true, Failed, Read},           // after the sign
+      {"12.5e", Failure::Throw, true, Failed, Read},       // after the e
+      {"12.5e-3", Failure::Throw, true, Failed, Read},     // in the digits
+      {"x", Failure::Throw, true, NotNumber, Read},        // in the discarded line
+      {"", Failure::KeepError, true, Failed, Failed},      // at the start
+      {"  \n", Failure::KeepError, true, Failed, Failed},  // in the white space
+      {"12.5e", Failure::KeepError, true, Failed, Read},   // cut short
+      {"12.5", Failure::KeepError, true, Failed, Read},    // perhaps cut short
+      {"12.5 ", Failure::KeepError, true, Read, Read},     // whole
+      {"12.5", Failure::KeepError, false, Read, Read},     // not asked: an end
+      {"12.5e", Failure::KeepError, false, Ended, Read},   // not asked: an end
   };
   for (const Case& c : cases) {
+    const KeptError keptError = c.asked ? FailingInput::keptError : nullptr;
+    const int kept = c.failure == Failure::KeepError && c.asked ? EIO : 0;
     FailingInput numberInput(c.text, c.failure, EIO);
     std::istream numberStream(&numberInput);
     double value = 0.0;
-    EXPECT_EQ(readNumber(numberStream, value), c.number) << c.text;
+    const Reading number = readNumber(numberStream, value, keptError);
+    EXPECT_EQ(number.result, c.number) << c.text;
+    EXPECT_EQ(number.error, c.number == Failed ? kept : 0) << c.text;
     EXPECT_EQ(numberStream.bad(), c.failure == Failure::Throw) << c.text;
 
     FailingInput answerInput(c.text, c.failure, EIO);
     std::istream answerStream(&answerInput);
     char answer = 0;
-    EXPECT_EQ(readAnswer(answerStream, answer), c.answer) << c.text;
+    const Reading typed = readAnswer(answerStream, answer, keptError);
+    EXPECT_EQ(typed.result, c.answer) << c.text;
+    EXPECT_EQ(typed.error, c.answer == Failed ? kept : 0) << c.text;
   }
 }
 

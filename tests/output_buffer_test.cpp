@@ -1,16 +1,15 @@
 #include "dialogue/output_buffer.h"
 
+#include "platform/system_calls.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <ostream>
 #include <string>
-#include <thread>
 
 namespace card24 {
 namespace {
@@ -97,34 +96,49 @@ TEST(OutputBuffer, AFailedWriteFailsTheStreamAndKeepsItsError) {
 }
 
 // A descriptor made non-blocking by someone else, with a pipe that is full:
-// the buffer waits until the reader takes some, and loses nothing.
+// the buffer waits until the reader takes some, and loses nothing. The
+// reader is the test itself, on the same thread: it takes a few kilobytes
+// each time the buffer waits, so the pipe is full again and again.
+struct DrainOnWait {
+  static int wait(int fd, bool forWriting) {
+    ++waits;
+    char chunk[4096];
+    const ssize_t n = ::read(readEnd, chunk, sizeof chunk);
+    if (n > 0) {
+      received.append(chunk, static_cast<size_t>(n));
+    }
+    return realSystemCalls().wait(fd, forWriting);
+  }
+  static int readEnd;
+  static int waits;
+  static std::string received;
+};
+int DrainOnWait::readEnd = -1;
+int DrainOnWait::waits = 0;
+std::string DrainOnWait::received;
+
 TEST_F(OutputBufferOnAPipe, WaitsWhileANonBlockingPipeIsFull) {
   ASSERT_EQ(::fcntl(writeEnd(), F_SETFL, O_NONBLOCK), 0);
   std::string text;
   for (int i = 0; text.size() < (1 << 20); ++i) {
     text += std::to_string(i) + " = 24\n";
   }
-  std::string received;
-  std::atomic<bool> written{false};
-  std::thread reader([&] {
-    // Slower than the writer: the pipe fills again and again. Once the
-    // writer is done, what is left in the pipe is the rest.
-    while (received.size() < text.size() && !written) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      received += drain(readEnd());
-    }
-    received += drain(readEnd());
-  });
+  DrainOnWait::readEnd = readEnd();
+  DrainOnWait::waits = 0;
+  DrainOnWait::received.clear();
+  const SystemCalls real = realSystemCalls();
+  const SystemCalls replaced = replaceSystemCalls({real.read, real.write, DrainOnWait::wait});
   OutputBuffer buffer(writeEnd());
   std::ostream out(&buffer);
   for (size_t at = 0; at < text.size() && out; at += 1000) {
     out << text.substr(at, 1000) << std::flush;
   }
-  written = true;
+  replaceSystemCalls(replaced);
   EXPECT_TRUE(out.good());
   EXPECT_EQ(buffer.error(), 0);
-  reader.join();
-  EXPECT_EQ(received, text);
+  // A megabyte through a pipe of at most 64 kB: it was full many times.
+  EXPECT_GT(DrainOnWait::waits, 200);
+  EXPECT_EQ(DrainOnWait::received + drain(readEnd()), text);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the shell tests: fail records a failure and goes on, finish ends
 # the script with the verdict.
 failures=0

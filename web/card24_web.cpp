@@ -40,7 +40,7 @@ const char* fieldMessage(const std::string& text, double& value) {
     return "type a number";
   }
   std::istringstream in(text + '\n');
-  switch (readNumber(in, value)) {
+  switch (readNumber(in, value).result) {
     case ReadResult::Read:
       break;
     case ReadResult::TooLarge:

@@ -1,6 +1,6 @@
 #include "dialogue/dialogue.h"
 
-#include "dialogue/console_lines.h"
+#include "dialogue/console_writer.h"
 #include "dialogue/input.h"
 #include "solver/search.h"
 
@@ -18,39 +18,41 @@ const char Separator[] = "------------------------------------------------------
 
 enum class Step { Done, InputEnded, InputFailed, OutputFailed };
 
-Step stepAfter(ReadResult result) {
-  return result == ReadResult::Failed ? Step::InputFailed : Step::InputEnded;
+// How a step of the dialogue ended, with the error of a failed read.
+struct Outcome {
+  Step step;
+  int error;
+};
+
+Outcome outcomeOf(Reading read) {
+  return {read.result == ReadResult::Failed ? Step::InputFailed : Step::InputEnded, read.error};
 }
 
-void endLine() {
-  std::cout << '\n' << std::flush;
+template <std::size_t Size>
+bool append(ConsoleWriter& out, const char (&text)[Size]) {
+  return append(out, text, Size - 1);
 }
 
-// Flushes what is still waiting, such as a prompt.
-bool flushOutput() {
-  return std::cout && std::cout.flush();
-}
-
-int errorOf(const int* error) {
-  return error != nullptr ? *error : 0;
+void endLine(ConsoleWriter& out) {
+  append(out, "\n") && flush(out);
 }
 
 const char* reason(int error, const char* unknown) {
   return error != 0 ? std::strerror(error) : unknown;
 }
 
-int stop(Step step, StreamErrors errors) {
-  const int inputError = errorOf(errors.input);
-  if (step == Step::OutputFailed) {
-    std::cerr << "card24: cannot write standard output: "
-              << reason(errorOf(errors.output), "write error") << '\n';
+int stop(Outcome outcome, ConsoleWriter& out, StreamErrors errors) {
+  if (outcome.step == Step::OutputFailed) {
+    const int error = errors.output != nullptr ? errors.output(*out.buffer) : 0;
+    std::cerr << "card24: cannot write standard output: " << reason(error, "write error") << '\n';
     return 1;
   }
   // The line of the prompt that was waiting is ended, as the user's Enter
   // would have ended it.
-  endLine();
-  if (step == Step::InputFailed || inputError != 0) {
-    std::cerr << "card24: cannot read standard input: " << reason(inputError, "read error") << '\n';
+  endLine(out);
+  if (outcome.step == Step::InputFailed) {
+    std::cerr << "card24: cannot read standard input: " << reason(outcome.error, "read error")
+              << '\n';
   } else {
     std::cerr << "card24: input ended before the answer n\n";
   }
@@ -59,28 +61,23 @@ int stop(Step step, StreamErrors errors) {
 
 // Writes the prompt and reads count numbers, as often as the text typed is
 // not a number.
-Step askNumbers(const char* prompt, double* const values[], int count, const char* again,
-                const int* inputError) {
+template <std::size_t Size>
+Outcome askNumbers(ConsoleWriter& out, const char (&prompt)[Size], double* const values[],
+                   int count, const char* again, KeptError inputError) {
   for (;;) {
-    std::cout << prompt;
-    if (!flushOutput()) {
-      return Step::OutputFailed;
+    if (!(append(out, prompt) && flush(out))) {
+      return {Step::OutputFailed, 0};
     }
-    ReadResult result = ReadResult::Read;
-    for (int i = 0; i < count && result == ReadResult::Read; ++i) {
-      result = readNumber(std::cin, *values[i]);
+    Reading read{ReadResult::Read, 0};
+    for (int i = 0; i < count && read.result == ReadResult::Read; ++i) {
+      read = readNumber(std::cin, *values[i], inputError);
     }
-    // A read that failed right after the last character of a number may
-    // have cut it short: what the number would have been is not known.
-    if (result == ReadResult::Read && errorOf(inputError) != 0) {
-      return Step::InputFailed;
-    }
-    switch (result) {
+    switch (read.result) {
       case ReadResult::Read:
-        return Step::Done;
+        return {Step::Done, 0};
       case ReadResult::Ended:
       case ReadResult::Failed:
-        return stepAfter(result);
+        return outcomeOf(read);
       case ReadResult::NotNumber:
         std::cerr << "card24: not a number: " << again << '\n';
         break;
@@ -92,18 +89,61 @@ Step askNumbers(const char* prompt, double* const values[], int count, const cha
 }
 
 // Asks the question until the answer is y or n.
-Step askAnother(char& answer) {
+Outcome askAnother(ConsoleWriter& out, char& answer, KeptError inputError) {
   for (;;) {
-    std::cout << Question;
-    if (!flushOutput()) {
-      return Step::OutputFailed;
+    if (!(append(out, Question) && flush(out))) {
+      return {Step::OutputFailed, 0};
     }
-    const ReadResult result = readAnswer(std::cin, answer);
-    if (result != ReadResult::Read) {
-      return stepAfter(result);
+    const Reading read = readAnswer(std::cin, answer, inputError);
+    if (read.result != ReadResult::Read) {
+      return outcomeOf(read);
     }
     if (answer == 'y' || answer == 'n') {
-      return Step::Done;
+      return {Step::Done, 0};
+    }
+  }
+}
+
+int converse(ConsoleWriter& out, StreamErrors errors) {
+  Card card{};
+  double margin = 0.0;
+  char answer = 0;
+  double* const cardNumbers[] = {&card.first, &card.second, &card.third, &card.fourth};
+  double* const marginNumber[] = {&margin};
+
+  append(out, Title);
+  endLine(out);
+  endLine(out);
+  for (;;) {
+    int solutionCount = 0;
+    Outcome outcome = askNumbers(out, NumbersPrompt, cardNumbers, 4,
+                                 "type the four numbers of the card again", errors.input);
+    if (outcome.step == Step::Done) {
+      outcome =
+          askNumbers(out, MarginPrompt, marginNumber, 1, "type the margin again", errors.input);
+    }
+    if (outcome.step != Step::Done) {
+      return stop(outcome, out, errors);
+    }
+    endLine(out);
+    searchCard(card, margin, solutionCount, solutionLines(out));
+    endLine(out);
+    appendCount(out, solutionCount);
+    append(out, " solutions were found.");
+    endLine(out);
+    endLine(out);
+    outcome = askAnother(out, answer, errors.input);
+    if (outcome.step != Step::Done) {
+      return stop(outcome, out, errors);
+    }
+    endLine(out);
+    append(out, Separator);
+    endLine(out);
+    if (out.failed) {
+      return stop({Step::OutputFailed, 0}, out, errors);
+    }
+    if (answer == 'n') {
+      return 0;
     }
   }
 }
@@ -111,45 +151,13 @@ Step askAnother(char& answer) {
 }  // namespace
 
 int runDialogue(StreamErrors errors) {
-  Card card{};
-  double margin = 0.0;
-  char answer = 0;
-  double* const cardNumbers[] = {&card.first, &card.second, &card.third, &card.fourth};
-  double* const marginNumber[] = {&margin};
-
-  std::cout << Title;
-  endLine();
-  endLine();
-  for (;;) {
-    int solutionCount = 0;
-    Step step = askNumbers(NumbersPrompt, cardNumbers, 4, "type the four numbers of the card again",
-                           errors.input);
-    if (step == Step::Done) {
-      step = askNumbers(MarginPrompt, marginNumber, 1, "type the margin again", errors.input);
-    }
-    if (step != Step::Done) {
-      return stop(step, errors);
-    }
-    endLine();
-    searchCard(card, margin, solutionCount, consoleLines());
-    endLine();
-    std::cout << solutionCount << " solutions were found.";
-    endLine();
-    endLine();
-    step = askAnother(answer);
-    if (step != Step::Done) {
-      return stop(step, errors);
-    }
-    endLine();
-    std::cout << Separator;
-    endLine();
-    if (!flushOutput()) {
-      return stop(Step::OutputFailed, errors);
-    }
-    if (answer == 'n') {
-      return 0;
-    }
-  }
+  ConsoleWriter out{std::cout.rdbuf(), std::cout.rdbuf() == nullptr};
+  // The writer flushes before every read, so std::cin need not flush
+  // std::cout first, which costs a stream flush for every number read.
+  std::ostream* const tied = std::cin.tie(nullptr);
+  const int status = converse(out, errors);
+  std::cin.tie(tied);
+  return status;
 }
 
 }  // namespace card24

@@ -14,20 +14,21 @@
 //   output), or when standard output cannot be written, which stops the
 //   dialogue before it waits for input or searches another card.
 // - The messages of a failed read or write name the error that the buffer
-//   under that stream kept, as errors tells where to find it; the dialogue
-//   never looks at the global errno. A number that a failed read may have
-//   cut short is not taken.
+//   under that stream kept, which errors asks of it; the dialogue never looks
+//   at the global errno.
 #ifndef CARD24_DIALOGUE_DIALOGUE_H_
 #define CARD24_DIALOGUE_DIALOGUE_H_
 
+#include "dialogue/input.h"
+
 namespace card24 {
 
-// Where the buffers under std::cin and std::cout keep the error of their
-// failure (0 while there is none). A null pointer: that buffer keeps none,
-// and its failure is reported without a reason.
+// How the buffers under std::cin and std::cout say why they failed (see
+// KeptError in dialogue/input.h). A null one: that buffer keeps no reason,
+// and its failure is reported without one.
 struct StreamErrors {
-  const int* input = nullptr;
-  const int* output = nullptr;
+  KeptError input = nullptr;
+  KeptError output = nullptr;
 };
 
 int runDialogue(StreamErrors errors = {});

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <streambuf>
@@ -66,10 +67,43 @@ void takeDigit(Mantissa& m, int c, bool afterPoint) {
   }
 }
 
-// The value 0.DDD times ten to the power pointPosition + exponent. strtod is
-// in every C library and rounds correctly; the program never changes the C
-// locale, so its decimal point is '.'. The text it gets is plain digits and
-// an exponent, never "inf", "nan" or hexadecimal.
+// The powers of ten that a double holds exactly: 5^22 < 2^53, and the
+// factor 2^22 only moves the exponent.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int FastDigits = 15;
+constexpr long long FastPower = 22;
+
+// The digits DDD of the number with its trailing zeros left off, as a whole
+// number M, and the decimal exponent e with which it is M times ten to the
+// e. Where M has at most 15 digits (so M < 2^53) and e is within 22, both M
+// and ten to the e are doubles exactly, and one IEEE multiplication or
+// division of the two is the correctly rounded value: what strtod gives, for
+// a fraction of its work. Gives false, and leaves magnitude, elsewhere.
+bool convertExactly(const Mantissa& m, long long power, double& magnitude) {
+  int digits = m.kept;
+  while (digits > 0 && m.text[1 + digits] == '0') {
+    --digits;
+  }
+  const long long e = power - digits;
+  if (m.droppedNonzero || digits > FastDigits || e < -FastPower || e > FastPower) {
+    return false;
+  }
+  std::uint64_t whole = 0;
+  for (int i = 0; i < digits; ++i) {
+    whole = whole * 10 + static_cast<std::uint64_t>(m.text[2 + i] - '0');
+  }
+  const double factor = ExactPowersOfTen[e < 0 ? -e : e];
+  magnitude = e < 0 ? static_cast<double>(whole) / factor : static_cast<double>(whole) * factor;
+  return true;
+}
+
+// The value 0.DDD times ten to the power pointPosition + exponent: exactly
+// where it can be (above), else by strtod, which is in every C library and
+// rounds correctly; the program never changes the C locale, so its decimal
+// point is '.'. The text strtod gets is plain digits and an exponent, never
+// "inf", "nan" or hexadecimal.
 ReadResult convert(Mantissa& m, long long exponent, double& value) {
   const double zero = m.negative ? -0.0 : 0.0;
   if (!m.significant) {
@@ -77,6 +111,11 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
     return ReadResult::Read;
   }
   const long long power = std::clamp(m.pointPosition + exponent, -ExponentLimit, ExponentLimit);
+  double exact = 0.0;
+  if (convertExactly(m, power, exact)) {
+    value = m.negative ? -exact : exact;
+    return ReadResult::Read;
+  }
   char* end = m.text + 2 + m.kept;
   if (m.droppedNonzero) {
     *end++ = '1';
@@ -144,12 +183,26 @@ ReadResult scanCharacters(std::streambuf& input, std::istream& in, double& value
   return result != ReadResult::Read && ended ? ReadResult::Ended : result;
 }
 
-ReadResult scanNumber(std::istream& in, double& value) {
+int keptErrorOf(std::istream& in, KeptError keptError) {
+  return keptError != nullptr && in.rdbuf() != nullptr ? keptError(*in.rdbuf()) : 0;
+}
+
+// What a read that met eof gives where the buffer says it failed; result
+// otherwise.
+Reading afterEof(std::istream& in, KeptError keptError, ReadResult result) {
+  const int error = keptErrorOf(in, keptError);
+  return error != 0 ? Reading{ReadResult::Failed, error} : Reading{result, 0};
+}
+
+Reading scanNumber(std::istream& in, double& value, KeptError keptError) {
   const std::istream::sentry ready(in);  // flushes the tied stream, skips white space
   if (!ready) {
-    return in.bad() ? ReadResult::Failed : ReadResult::Ended;
+    return in.bad() ? Reading{ReadResult::Failed, keptErrorOf(in, keptError)}
+                    : afterEof(in, keptError, ReadResult::Ended);
   }
-  return scanCharacters(*in.rdbuf(), in, value);
+  const ReadResult result = scanCharacters(*in.rdbuf(), in, value);
+  // A failure right after the number's last character may have cut it short.
+  return in.eof() ? afterEof(in, keptError, result) : Reading{result, 0};
 }
 
 // Gives read's result, or Failed with badbit set where the stream buffer
@@ -157,38 +210,39 @@ ReadResult scanNumber(std::istream& in, double& value) {
 // sentry is made, but the sentry's skipping of white space lets it through in
 // libc++, and the scanner's own reads of the buffer on every library.
 template <typename Read>
-ReadResult withoutExceptions(std::istream& in, Read read) {
+Reading withoutExceptions(std::istream& in, KeptError keptError, Read read) {
   try {
     return read();
   } catch (...) {
     // The program's streams throw on no state, so this cannot throw again.
     in.setstate(std::ios_base::badbit);
-    return ReadResult::Failed;
+    return {ReadResult::Failed, keptErrorOf(in, keptError)};
   }
 }
 
 }  // namespace
 
-ReadResult readNumber(std::istream& in, double& value) {
-  return withoutExceptions(in, [&] {
-    const ReadResult result = scanNumber(in, value);
-    if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+Reading readNumber(std::istream& in, double& value, KeptError keptError) {
+  return withoutExceptions(in, keptError, [&] {
+    const Reading read = scanNumber(in, value, keptError);
+    if (read.result == ReadResult::NotNumber || read.result == ReadResult::TooLarge) {
       in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    return result;
+    return read;
   });
 }
 
-ReadResult readAnswer(std::istream& in, char& answer) {
-  return withoutExceptions(in, [&] {
+Reading readAnswer(std::istream& in, char& answer, KeptError keptError) {
+  return withoutExceptions(in, keptError, [&] {
     char typed = 0;
     if (!(in >> typed)) {
-      return in.bad() ? ReadResult::Failed : ReadResult::Ended;
+      return in.bad() ? Reading{ReadResult::Failed, keptErrorOf(in, keptError)}
+                      : afterEof(in, keptError, ReadResult::Ended);
     }
     // tolower() takes an unsigned char value; a plain char above 127 is
     // negative here and would be outside its domain.
     answer = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
-    return ReadResult::Read;
+    return Reading{ReadResult::Read, 0};
   });
 }
 

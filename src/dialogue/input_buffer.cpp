@@ -8,6 +8,11 @@ InputBuffer::InputBuffer(int fd) : fd_(fd) {
   setg(buffer_, buffer_, buffer_);
 }
 
+int InputBuffer::keptError(const std::streambuf& buffer) {
+  const auto* input = dynamic_cast<const InputBuffer*>(&buffer);
+  return input != nullptr ? input->error_ : 0;
+}
+
 InputBuffer::int_type InputBuffer::underflow() {
   if (gptr() < egptr()) {
     return traits_type::to_int_type(*gptr());

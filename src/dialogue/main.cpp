@@ -14,7 +14,8 @@ int main() {
   card24::OutputBuffer output(card24::StandardOutput);
   std::streambuf* const originalInput = std::cin.rdbuf(&input);
   std::streambuf* const originalOutput = std::cout.rdbuf(&output);
-  const int status = card24::runDialogue({&input.error(), &output.error()});
+  const int status =
+      card24::runDialogue({card24::InputBuffer::keptError, card24::OutputBuffer::keptError});
   // Everything was flushed; the streams must not point at the buffers once
   // they are gone, when the streams are flushed at exit.
   std::cin.rdbuf(originalInput);

@@ -8,6 +8,11 @@ OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
   setp(buffer_, buffer_ + sizeof buffer_);
 }
 
+int OutputBuffer::keptError(const std::streambuf& buffer) {
+  const auto* output = dynamic_cast<const OutputBuffer*>(&buffer);
+  return output != nullptr ? output->error_ : 0;
+}
+
 OutputBuffer::int_type OutputBuffer::overflow(int_type c) {
   if (!writePending()) {
     return traits_type::eof();

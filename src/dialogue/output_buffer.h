@@ -23,7 +23,9 @@ class OutputBuffer : public std::streambuf {
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   // 0 until a write fails, then the error of that failure.
-  const int& error() const { return error_; }
+  int error() const { return error_; }
+  // The error() of buffer if it is an OutputBuffer, else 0.
+  static int keptError(const std::streambuf& buffer);
 
  protected:
   int_type overflow(int_type c) override;

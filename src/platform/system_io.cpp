@@ -1,5 +1,7 @@
 #include "platform/system_io.h"
 
+#include "platform/system_calls.h"
+
 #include <cerrno>
 #include <climits>
 
@@ -18,18 +20,19 @@ const int BrokenPipe = EPIPE;
 
 namespace {
 
+CallResult resultOf(long long count) {
+  // errno is read at once, before any other call can change it.
+  return count < 0 ? CallResult{-1, errno} : CallResult{count, 0};
+}
+
 #ifdef _WIN32
 
 // The C runtime's _read and _write take an unsigned int count and return an
 // int.
 constexpr std::size_t LargestTransfer = INT_MAX;
 
-int systemRead(int fd, char* buffer, std::size_t size) {
-  return _read(fd, buffer, static_cast<unsigned>(size));
-}
-
-int systemWrite(int fd, const char* data, std::size_t size) {
-  return _write(fd, data, static_cast<unsigned>(size));
+CallResult systemRead(int fd, char* buffer, std::size_t size) {
+  return resultOf(_read(fd, buffer, static_cast<unsigned>(size)));
 }
 
 // Windows has no SIGPIPE: a write to a pipe whose reader has closed it fails
@@ -37,15 +40,19 @@ int systemWrite(int fd, const char* data, std::size_t size) {
 // under wine, ERROR_PIPE_NOT_CONNECTED (233), all of which the C runtime
 // turns into EINVAL. Only the system error, which it keeps in _doserrno,
 // tells a gone reader from a real invalid argument.
-int writeError(int error) {
+CallResult systemWrite(int fd, const char* data, std::size_t size) {
+  CallResult result = resultOf(_write(fd, data, static_cast<unsigned>(size)));
   const unsigned long systemError = _doserrno;
-  return systemError == 109 || systemError == 232 || systemError == 233 ? EPIPE : error;
+  if (result.count < 0 && (systemError == 109 || systemError == 232 || systemError == 233)) {
+    result.error = EPIPE;
+  }
+  return result;
 }
 
 // Windows' C runtime does not report EAGAIN for the standard descriptors, so
-// there is nothing to wait for.
-bool waitUntilReady(int, bool) {
-  return false;
+// there is nothing to wait for: the error that asked for the wait stands.
+int systemWait(int, bool) {
+  return EAGAIN;
 }
 
 #else
@@ -54,59 +61,80 @@ bool waitUntilReady(int, bool) {
 // write(2); the program's buffers are far smaller anyway.
 constexpr std::size_t LargestTransfer = SSIZE_MAX;
 
-ssize_t systemRead(int fd, char* buffer, std::size_t size) {
-  return ::read(fd, buffer, size);
+CallResult systemRead(int fd, char* buffer, std::size_t size) {
+  return resultOf(::read(fd, buffer, size));
 }
 
-ssize_t systemWrite(int fd, const char* data, std::size_t size) {
-  return ::write(fd, data, size);
+CallResult systemWrite(int fd, const char* data, std::size_t size) {
+  return resultOf(::write(fd, data, size));
 }
 
-int writeError(int error) {
-  return error;
-}
-
-// A descriptor that someone else made non-blocking stays so for this
-// program too; it waits for it, as a blocking one would have waited in the
-// read or write itself. Gives false where poll() itself fails.
-bool waitUntilReady(int fd, bool forWriting) {
+int systemWait(int fd, bool forWriting) {
   pollfd entry{};
   entry.fd = fd;
   entry.events = forWriting ? POLLOUT : POLLIN;
-  for (;;) {
-    // POLLHUP and POLLERR wake it too: the read or write that follows then
-    // reports the end or the error.
-    if (::poll(&entry, 1, -1) >= 0) {
-      return true;
-    }
-    if (errno != EINTR) {
-      return false;
-    }
-  }
+  // POLLHUP and POLLERR wake it too: the read or write that follows then
+  // reports the end or the error.
+  return ::poll(&entry, 1, -1) >= 0 ? 0 : errno;
 }
 
 #endif
+
+// Constant-initialized, so that it is in place before any static
+// constructor could read or write.
+SystemCalls calls = {systemRead, systemWrite, systemWait};
 
 bool wouldBlock(int error) {
   return error == EAGAIN || error == EWOULDBLOCK;
 }
 
+// A descriptor that someone else made non-blocking stays so for this
+// program too; it waits for it, as a blocking one would have waited in the
+// read or write itself. Gives 0 once it is ready, else the wait's error,
+// which is then the reason the transfer failed.
+int waitUntilReady(int fd, bool forWriting) {
+  for (;;) {
+    const int error = calls.wait(fd, forWriting);
+    if (error != EINTR) {
+      return error;
+    }
+  }
+}
+
+// What a failed call leaves to do: 0 to make the call again (interrupted, or
+// ready after a wait), else the error that ends the transfer.
+int retryOrFail(int fd, int error, bool forWriting) {
+  if (error == EINTR) {
+    return 0;
+  }
+  return wouldBlock(error) ? waitUntilReady(fd, forWriting) : error;
+}
+
 }  // namespace
+
+SystemCalls realSystemCalls() {
+  return {systemRead, systemWrite, systemWait};
+}
+
+SystemCalls replaceSystemCalls(SystemCalls replacement) {
+  const SystemCalls replaced = calls;
+  calls = replacement;
+  return replaced;
+}
 
 Transfer readSome(int fd, char* buffer, std::size_t size) {
   if (size > LargestTransfer) {
     size = LargestTransfer;
   }
   for (;;) {
-    const auto count = systemRead(fd, buffer, size);
-    if (count >= 0) {
-      return {static_cast<std::size_t>(count), 0};
+    const CallResult read = calls.read(fd, buffer, size);
+    if (read.count >= 0) {
+      return {static_cast<std::size_t>(read.count), 0};
     }
-    const int error = errno;
-    if (error == EINTR || (wouldBlock(error) && waitUntilReady(fd, false))) {
-      continue;
+    const int error = retryOrFail(fd, read.error, false);
+    if (error != 0) {
+      return {0, error};
     }
-    return {0, error};
   }
 }
 
@@ -118,17 +146,16 @@ Transfer writeSome(int fd, const char* data, std::size_t size) {
     size = LargestTransfer;
   }
   for (;;) {
-    const auto count = systemWrite(fd, data, size);
-    if (count > 0) {
-      return {static_cast<std::size_t>(count), 0};
+    const CallResult written = calls.write(fd, data, size);
+    if (written.count > 0) {
+      return {static_cast<std::size_t>(written.count), 0};
     }
     // A write of a nonzero count that moves nothing and reports nothing
     // would be tried forever; it counts as an I/O error.
-    const int error = count == 0 ? EIO : writeError(errno);
-    if (error == EINTR || (wouldBlock(error) && waitUntilReady(fd, true))) {
-      continue;
+    const int error = written.count == 0 ? EIO : retryOrFail(fd, written.error, true);
+    if (error != 0) {
+      return {0, error};
     }
-    return {0, error};
   }
 }
 

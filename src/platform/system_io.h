@@ -7,7 +7,9 @@
 //   failure as values; they never leave a reason in the global errno for a
 //   caller to find. A call interrupted by a signal is made again. A
 //   descriptor that would block (non-blocking, and not ready) is waited for
-//   until it is ready, so nothing is lost and no read ends early.
+//   until it is ready, so nothing is lost and no read ends early; where the
+//   wait itself fails, the transfer fails with the wait's error.
+// - They make their calls through the table of platform/system_calls.h.
 // - A write to a pipe whose reader has gone reports BrokenPipe on every
 //   system. On POSIX systems SIGPIPE ends the program before that, unless
 //   whoever started it ignores the signal.

@@ -2,15 +2,20 @@
 // for the program test:
 //
 //   stream_driver stdin-nonblocking PIECE... -- COMMAND...
-//     standard input is a non-blocking pipe; each piece is written after a
-//     pause, so that the command finds the pipe empty between pieces, and
-//     then the pipe is closed.
+//     standard input is a non-blocking pipe; each piece is written once the
+//     command waits for the empty pipe, and then the pipe is closed.
 //   stream_driver stdout-nonblocking -- COMMAND...
-//     standard output is a non-blocking pipe, read slowly, a little at a
-//     time, and copied to the driver's own standard output.
+//     standard output is a non-blocking pipe, read a little at a time, each
+//     time once the command waits for the full pipe, and copied to the
+//     driver's own standard output.
 //   stream_driver stdin-reset TEXT -- COMMAND...
 //     standard input is a TCP connection on the loopback whose peer sends
-//     TEXT and then resets the connection.
+//     TEXT and, once the command waits for more, resets the connection.
+//
+// That the command waits is seen from the outside: it sleeps (Linux's
+// /proc/PID/stat), which it does only in the wait for its stream, since its
+// other streams are files or already written. So each step follows the
+// event it needs, however slow the machine.
 //
 // The other streams are the driver's own. It exits with the command's status,
 // or 128 plus the signal that ended it, as a shell reports it; with 125 if it
@@ -38,8 +43,32 @@ namespace {
   std::exit(125);
 }
 
-void pause(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+// Whether the process sleeps, or has ended: the state in /proc/PID/stat,
+// after the command name in parentheses (which may hold any character).
+bool asleepOrEnded(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) {
+    giveUp("/proc/PID/stat");
+  }
+  char text[512];
+  const size_t length = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  text[length] = '\0';
+  const char* close = std::strrchr(text, ')');
+  if (close == nullptr || close[1] != ' ') {
+    giveUp("the form of /proc/PID/stat");
+  }
+  const char state = close[2];
+  return state == 'S' || state == 'Z' || state == 'X';
+}
+
+// Returns once the command sleeps, checking again every millisecond until
+// it does. The check only finds the event; a slow machine takes more checks.
+void waitUntilAsleep(pid_t pid) {
+  while (!asleepOrEnded(pid)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 // Gives false where the reader has gone.
@@ -113,7 +142,7 @@ int stdinNonBlocking(const std::vector<std::string>& pieces, char** command) {
   // with the disposition the driver was given.
   ::signal(SIGPIPE, SIG_IGN);
   for (const std::string& piece : pieces) {
-    pause(100);
+    waitUntilAsleep(pid);
     if (!writeAll(fds[1], piece)) {
       break;
     }
@@ -130,6 +159,9 @@ int stdoutNonBlocking(char** command) {
   makeNonBlocking(fds[1]);
   const pid_t pid = start(command, fds[1], STDOUT_FILENO, fds[0]);
   char chunk[512];
+  // A little at a time, and only once the command waits for room: its pipe
+  // is full again before each read. Once it has ended, the rest.
+  waitUntilAsleep(pid);
   for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) != 0;) {
     if (n < 0 && errno == EINTR) {
       continue;
@@ -138,8 +170,7 @@ int stdoutNonBlocking(char** command) {
       giveUp("read");
     }
     writeAll(STDOUT_FILENO, std::string(chunk, static_cast<size_t>(n)));
-    // Far slower than the command writes: its pipe is full most of the time.
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    waitUntilAsleep(pid);
   }
   ::close(fds[0]);
   return statusOf(pid);
@@ -167,7 +198,7 @@ int stdinReset(const std::string& text, char** command) {
   ::close(listener);
   const pid_t pid = start(command, client, STDIN_FILENO, peer);
   writeAll(peer, text);
-  pause(200);
+  waitUntilAsleep(pid);
   // Closing with a zero linger time sends a reset instead of the end.
   const linger abort{1, 0};
   ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);

@@ -45,6 +45,11 @@ RepeatingInput::int_type RepeatingInput::underflow() {
 FailingInput::FailingInput(std::string text, Failure failure, int error)
     : text_(std::move(text)), failure_(failure), failureError_(error) {}
 
+int FailingInput::keptError(const std::streambuf& buffer) {
+  const auto* input = dynamic_cast<const FailingInput*>(&buffer);
+  return input != nullptr ? input->error_ : 0;
+}
+
 FailingInput::int_type FailingInput::underflow() {
   if (!handedOut_ && !text_.empty()) {
     handedOut_ = true;
@@ -64,6 +69,11 @@ DiscardingOutput::int_type DiscardingOutput::overflow(int_type c) {
 
 std::streamsize DiscardingOutput::xsputn(const char*, std::streamsize count) {
   return count;
+}
+
+int LimitedOutput::keptError(const std::streambuf& buffer) {
+  const auto* output = dynamic_cast<const LimitedOutput*>(&buffer);
+  return output != nullptr ? output->error_ : 0;
 }
 
 LimitedOutput::int_type LimitedOutput::overflow(int_type c) {

@@ -41,7 +41,9 @@ class FailingInput : public std::streambuf {
  public:
   enum class Failure { KeepError, Throw };
   FailingInput(std::string text, Failure failure, int error);
-  const int& error() const { return error_; }
+  int error() const { return error_; }
+  // The error() of buffer if it is a FailingInput, else 0.
+  static int keptError(const std::streambuf& buffer);
 
  protected:
   int_type underflow() override;
@@ -60,7 +62,9 @@ class LimitedOutput : public std::streambuf {
  public:
   explicit LimitedOutput(std::size_t limit) : limit_(limit) {}
   const std::string& text() const { return text_; }
-  const int& error() const { return error_; }
+  int error() const { return error_; }
+  // The error() of buffer if it is a LimitedOutput, else 0.
+  static int keptError(const std::streambuf& buffer);
 
  protected:
   int_type overflow(int_type c) override;
