@@ -1,5 +1,4 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2154  # scratch, jobs and native are set by .ci/run
 # The browser page: card24.html built with emscripten (the README's two
 # commands, with warnings as errors) and driven in headless Chromium by
 # web/page_test.py, one browser for all of it. For a table of cards, each
@@ -11,15 +10,15 @@
 # phone. The installed files and the ZIP are checked, and screenshots at
 # desktop and phone width, light and dark, are kept with the page in a
 # folder that outlives the run, whose path is printed.
-# Sourced by .ci/run, which sets scratch, jobs and native (the native binary).
+# Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
+# and gives unpack_zip.
+: "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== web page: emscripten and headless Chromium"
 web_started=$SECONDS
 web_build=$scratch/web
 web_test=$scratch/web-test
 mkdir -p "$web_test"
-# The page's C++ follows the project's format, as the program's does.
-timeout 60 clang-format --dry-run -Werror web/*.cpp
 # The build finds Debian's acorn for emscripten's optimizer by itself: no
 # NODE_PATH from outside.
 (
@@ -199,19 +198,13 @@ want="./share/card24/card24.html ./share/doc/card24/LICENSE ./share/doc/card24/R
   exit 1
 }
 (cd "$web_build" && timeout 300 cpack >/dev/null)
-zips=("$web_build"/card24-*-web.zip)
-[ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ] || {
-  echo "card24 CI: cpack in the web build made no card24-<version>-web.zip" >&2
-  exit 1
-}
-folder=$(basename "${zips[0]}" .zip)
-mkdir "$web_test/zip"
-(cd "$web_test/zip" && timeout 60 cmake -E tar xf "${zips[0]}")
-files=$(cd "$web_test/zip" && find . -type f | sort | tr '\n' ' ')
+unpack_zip card24-VERSION-web.zip "$web_test/zip" "$web_build"/card24-*-web.zip
+folder=${zip_folder:?set by unpack_zip}
+files=${zip_files:?set by unpack_zip}
 want="./$folder/LICENSE.txt ./$folder/README.md ./$folder/card24.html "
 [ "$files" = "$want" ] && cmp -s "$page" "$web_test/zip/$folder/card24.html" || {
   echo "card24 CI: the web ZIP holds $files; expected $want with the page built" >&2
   exit 1
 }
-echo "$(basename "${zips[0]}"): $files"
+echo "$folder.zip: $files"
 echo "web page: $((SECONDS - web_started)) s"

@@ -80,15 +80,9 @@ unset CARD24_WINDOWS_PROGRAM
 
 echo "-- the ZIP"
 (cd "$scratch/windows-win32" && timeout 300 cpack -G ZIP >/dev/null)
-zips=("$scratch"/windows-win32/card24-*-win64.zip)
-[ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ] || {
-  echo "card24 CI: cpack -G ZIP made no card24-<version>-win64.zip" >&2
-  exit 1
-}
-folder=$(basename "${zips[0]}" .zip)
-mkdir "$scratch/zip"
-(cd "$scratch/zip" && timeout 60 cmake -E tar xf "${zips[0]}")
-files=$(cd "$scratch/zip" && find . -type f | sort | tr '\n' ' ')
+unpack_zip card24-VERSION-win64.zip "$scratch/zip" "$scratch"/windows-win32/card24-*-win64.zip
+folder=${zip_folder:?set by unpack_zip}
+files=${zip_files:?set by unpack_zip}
 want="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/card24.exe ./$folder/card24.txt "
 [ "$files" = "$want" ] || {
   echo "card24 CI: the ZIP holds $files; expected $want" >&2
@@ -112,6 +106,6 @@ out=$(printf '3 3 8 8 0.001 n\n' | timeout 60 wine "$scratch/zip/$folder/card24.
   echo "card24 CI: the card24.exe in the ZIP does not solve 3 3 8 8" >&2
   exit 1
 }
-echo "$(basename "${zips[0]}"): $files"
+echo "$folder.zip: $files"
 timeout 60 wineserver -k || true
 unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
