@@ -8,7 +8,7 @@
 int main() {
   card24::prepareStandardStreams();
   // The dialogue uses the C++ streams alone, so they need not keep step with
-  // C's stdio; standard input stays tied to standard output.
+  // C's stdio.
   std::ios_base::sync_with_stdio(false);
   card24::InputBuffer input(card24::StandardInput);
   card24::OutputBuffer output(card24::StandardOutput);
