@@ -34,9 +34,9 @@ tool() {
 # need NAME:PACKAGE[:VARIABLE]...: exits with 77 where any of the tools is
 # missing, after a line that names each missing one and its package.
 need() {
-  local spec name package variable missing=""
-  for spec; do
-    IFS=: read -r name package variable <<<"$spec"
+  local entry name package variable missing=""
+  for entry; do
+    IFS=: read -r name package variable <<<"$entry"
     [ -n "$(tool "$name" "${variable:-CARD24_NO_VARIABLE}")" ] ||
       missing+=", no $name (package $package)"
   done
