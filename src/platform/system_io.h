@@ -4,8 +4,9 @@
 //
 // Promises:
 // - readSome() and writeSome() return the bytes moved and the error of a
-//   failure as values; they never leave a reason in the global errno for a
-//   caller to find. A call interrupted by a signal is made again. A
+//   failure as values, so that callers need not read the global errno
+//   (which the calls may leave set). A call interrupted by a signal is made
+//   again. A
 //   descriptor that would block (non-blocking, and not ready) is waited for
 //   until it is ready, so nothing is lost and no read ends early; where the
 //   wait itself fails, the transfer fails with the wait's error.
