@@ -1,4 +1,4 @@
-#include "platform/bits.h"
+#include "solver/bits.h"
 
 #include <gtest/gtest.h>
 

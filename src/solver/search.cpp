@@ -1,6 +1,6 @@
 #include "solver/search.h"
 
-#include "platform/bits.h"
+#include "solver/bits.h"
 #include "solver/arrangement.h"
 #include "solver/operators.h"
 #include "solver/screen.h"

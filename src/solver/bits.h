@@ -1,7 +1,7 @@
-// Bit helpers that some compilers have as builtins, with a fallback in plain
-// C++ for those that lack them.
-#ifndef CARD24_PLATFORM_BITS_H_
-#define CARD24_PLATFORM_BITS_H_
+// Bit helpers for the search's masks of hits, which compilers have as
+// builtins, with a fallback in plain C++ for those that lack them.
+#ifndef CARD24_SOLVER_BITS_H_
+#define CARD24_SOLVER_BITS_H_
 
 #include <cstdint>
 
@@ -42,4 +42,4 @@ inline int lowestSetBit(std::uint64_t bits) {
 
 }  // namespace card24
 
-#endif  // CARD24_PLATFORM_BITS_H_
+#endif  // CARD24_SOLVER_BITS_H_
