@@ -63,22 +63,8 @@ void BM_Screen(benchmark::State& state, double margin) {
   double z = 3;
   for (auto _ : state) {
     benchmark::DoNotOptimize(z);
-    std::uint64_t masks[4] = {};
-    const Screened screenedFirst = anyHits(first, z, margin);
-    const Screened screenedSecond = anyHits(second, z, margin);
-    if (screenedFirst.zRight) {
-      masks[0] = exactHits<Side::ZRight>(first, z, margin);
-    }
-    if (screenedSecond.zRight) {
-      masks[1] = exactHits<Side::ZRight>(second, z, margin);
-    }
-    if (screenedFirst.zLeft) {
-      masks[2] = exactHits<Side::ZLeft>(first, z, margin);
-    }
-    if (screenedSecond.zLeft) {
-      masks[3] = exactHits<Side::ZLeft>(second, z, margin);
-    }
-    benchmark::DoNotOptimize(masks);
+    const SideHits hits[2] = {screen(first, z, margin), screen(second, z, margin)};
+    benchmark::DoNotOptimize(hits);
   }
   state.counters["trials"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 4 * OperatorCount * PartialCount,

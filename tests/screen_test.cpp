@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 namespace card24 {
@@ -17,24 +18,44 @@ namespace {
 const double Infinity = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// The mask that hitsTarget() gives, value by value, for partial[i] o z or
+// The masks that hitsTarget() gives, value by value, for partial[i] o z and
 // z o partial[i].
-std::uint64_t wanted(const double (&partial)[PartialCount], double z, Side side, double margin) {
-  std::uint64_t mask = 0;
+SideHits wanted(const double (&partial)[PartialCount], double z, double margin) {
+  SideHits hits{0, 0};
   for (int code = 0; code < OperatorCount; ++code) {
     for (int i = 0; i < PartialCount; ++i) {
-      const double value = side == Side::ZLeft ? applyOperator(z, code, partial[i])
-                                               : applyOperator(partial[i], code, z);
-      if (hitsTarget(value, margin)) {
-        mask |= std::uint64_t{1} << (code * PartialCount + i);
+      const std::uint64_t bit = std::uint64_t{1} << (code * PartialCount + i);
+      if (hitsTarget(applyOperator(partial[i], code, z), margin)) {
+        hits.zRight |= bit;
+      }
+      if (hitsTarget(applyOperator(z, code, partial[i]), margin)) {
+        hits.zLeft |= bit;
       }
     }
   }
-  return mask;
+  return hits;
 }
 
-// The exact test must say exactly what hitsTarget() says of each value, and
-// the quick one let through every array with a hit, also where it is fooled
+// The screen must say exactly what hitsTarget() says of each value, and
+// its quick test flag each side with a hit.
+void expectAgreement(const double (&partial)[PartialCount], double z, double margin) {
+  const SideHits want = wanted(partial, z, margin);
+  const SideHits got = screen(partial, z, margin);
+  const SideHits flagged = anyHits(partial, z, margin);
+  const auto name = [&] {
+    std::ostringstream text;
+    text.precision(17);
+    text << "partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
+    return text.str();
+  };
+  EXPECT_EQ(got.zRight, want.zRight) << "z on the right, " << name();
+  EXPECT_EQ(got.zLeft, want.zLeft) << "z on the left, " << name();
+  EXPECT_TRUE(flagged.zRight != 0 || want.zRight == 0) << "z on the right, " << name();
+  EXPECT_TRUE(flagged.zLeft != 0 || want.zLeft == 0) << "z on the left, " << name();
+}
+
+// The screen must say exactly what hitsTarget() says of each value, and
+// the quick test let through every array with a hit, also where it is fooled
 // or could miss: NaNs of either sign, values at and next to a bound,
 // infinities, and margins below the spacing of the doubles at 24,
 // subnormal, beyond half the largest double, infinite or NaN. z stands on
@@ -78,17 +99,7 @@ TEST(Screen, AgreesWithTheTargetTestValueByValue) {
         for (int i = 0; i < PartialCount; ++i) {
           partial[i] = operands[(start + static_cast<size_t>(i) * 5) % operands.size()];
         }
-        const std::uint64_t right = exactHits<Side::ZRight>(partial, z, margin);
-        const std::uint64_t left = exactHits<Side::ZLeft>(partial, z, margin);
-        EXPECT_EQ(right, wanted(partial, z, Side::ZRight, margin))
-            << "z on the right, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
-        EXPECT_EQ(left, wanted(partial, z, Side::ZLeft, margin))
-            << "z on the left, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
-        const Screened screened = anyHits(partial, z, margin);
-        EXPECT_TRUE(screened.zRight || right == 0)
-            << "z on the right, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
-        EXPECT_TRUE(screened.zLeft || left == 0)
-            << "z on the left, partial[0] " << partial[0] << ", z " << z << ", margin " << margin;
+        expectAgreement(partial, z, margin);
       }
     }
   }
@@ -115,9 +126,9 @@ TEST(Screen, QuickTestPassesOverArraysFarFromTheTarget) {
   };
   for (const Case& c : cases) {
     partial[5] = c.partial5;
-    const Screened screened = anyHits(partial, 3, c.margin);
-    EXPECT_EQ(screened.zRight, c.zRight) << c.partial5;
-    EXPECT_EQ(screened.zLeft, c.zLeft) << c.partial5;
+    const SideHits flagged = anyHits(partial, 3, c.margin);
+    EXPECT_EQ(flagged.zRight != 0, c.zRight) << c.partial5;
+    EXPECT_EQ(flagged.zLeft != 0, c.zLeft) << c.partial5;
   }
 }
 

@@ -10,6 +10,9 @@
 namespace card24 {
 namespace {
 
+// Where z stands in the last step: partial[i] o z, or z o partial[i].
+enum class Side { ZRight, ZLeft };
+
 // The last step, with z on its side.
 template <Side side>
 double lastStep(double partial, int code, double z) {
@@ -48,22 +51,6 @@ std::uint64_t mayHitAny(const double (&partial)[PartialCount], double z, double 
   return flagged;
 }
 
-}  // namespace
-
-// The screens are where the search spends its time, and most find nothing.
-// IEEE + and * commute exactly, so the rows of Add and Multiply are the same
-// on both sides and are computed once: a quarter of the work.
-Screened anyHits(const double (&partial)[PartialCount], double z, double margin) {
-  const double reach = margin + margin;
-  const std::uint64_t commuting = mayHitAny<Side::ZRight, Add>(partial, z, reach) |
-                                  mayHitAny<Side::ZRight, Multiply>(partial, z, reach);
-  const std::uint64_t zRight = mayHitAny<Side::ZRight, Subtract>(partial, z, reach) |
-                               mayHitAny<Side::ZRight, Divide>(partial, z, reach);
-  const std::uint64_t zLeft = mayHitAny<Side::ZLeft, Subtract>(partial, z, reach) |
-                              mayHitAny<Side::ZLeft, Divide>(partial, z, reach);
-  return {(commuting | zRight) != 0, (commuting | zLeft) != 0};
-}
-
 // Rarely called: in a screen that anyHits() lets through, mostly one or two
 // of the 16 partial values have a value that could hit. The quick test
 // finds them first, in one loop that the compiler vectorizes, and only
@@ -92,7 +79,26 @@ std::uint64_t exactHits(const double (&partial)[PartialCount], double z, double 
   return hits;
 }
 
-template std::uint64_t exactHits<Side::ZRight>(const double (&)[PartialCount], double, double);
-template std::uint64_t exactHits<Side::ZLeft>(const double (&)[PartialCount], double, double);
+}  // namespace
+
+// The screens are where the search spends its time, and most find nothing.
+// IEEE + and * commute exactly, so the rows of Add and Multiply are the same
+// on both sides and are computed once: a quarter of the work.
+SideHits anyHits(const double (&partial)[PartialCount], double z, double margin) {
+  const double reach = margin + margin;
+  const std::uint64_t commuting = mayHitAny<Side::ZRight, Add>(partial, z, reach) |
+                                  mayHitAny<Side::ZRight, Multiply>(partial, z, reach);
+  const std::uint64_t zRight = mayHitAny<Side::ZRight, Subtract>(partial, z, reach) |
+                               mayHitAny<Side::ZRight, Divide>(partial, z, reach);
+  const std::uint64_t zLeft = mayHitAny<Side::ZLeft, Subtract>(partial, z, reach) |
+                              mayHitAny<Side::ZLeft, Divide>(partial, z, reach);
+  return {commuting | zRight, commuting | zLeft};
+}
+
+SideHits screen(const double (&partial)[PartialCount], double z, double margin) {
+  const SideHits flagged = anyHits(partial, z, margin);
+  return {flagged.zRight != 0 ? exactHits<Side::ZRight>(partial, z, margin) : 0,
+          flagged.zLeft != 0 ? exactHits<Side::ZLeft>(partial, z, margin) : 0};
+}
 
 }  // namespace card24

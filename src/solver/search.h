@@ -10,13 +10,14 @@
 //   shape 4  a o1 (b o2 (c o3 d))
 // Each value that hits the target (see hitsTarget) is formatted as one
 // solution line (see solution_line.h), handed to output, and counted in
-// solutionCount, which the search raises but never resets. Lines come out in search order and are
-// never merged, so repeated values on the card give repeated lines. Every
-// step is one IEEE double operation rounded to double; division by zero
-// gives an infinity or a NaN and the search goes on. Afterwards the card
-// holds its values in descending order. Once output has failed to take a
-// line the search writes no more lines, and the count holds only those
-// written whole.
+// solutionCount, which the search raises but never resets. Lines come out in
+// search order and are never merged, so repeated values on the card give
+// repeated lines. Every step is one IEEE double operation rounded to double;
+// division by zero gives an infinity or a NaN and the search goes on.
+// Afterwards the card holds its values in descending order. Once output has
+// failed to take a line the search writes no more lines, and the count holds
+// only those written whole. The card's numbers are finite, as the dialogue
+// reads them.
 #ifndef CARD24_SOLVER_SEARCH_H_
 #define CARD24_SOLVER_SEARCH_H_
 
@@ -32,8 +33,6 @@ struct LineOutput {
   bool (*write)(void* context, const char* line, std::size_t length);
   void* context;
 };
-
-constexpr int ShapeCount = 4;
 
 struct Card {
   double first;
