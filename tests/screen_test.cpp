@@ -105,6 +105,41 @@ TEST(Screen, AgreesWithTheTargetTestValueByValue) {
   }
 }
 
+// The quick test rests on an argument about rounding (screen.cpp): every
+// value that hits lies within the margin of 24, and so does its distance
+// from 24 rounded, at most. Here the values one step inside and outside
+// each bound of the window, and the bounds themselves, for margins below
+// the spacing of the doubles at 24, small and large. From about 12 up, a
+// value just inside 24 - margin is small, and its distance from 24 rounds
+// to the margin itself. Each value v is the only one of its screen: the 16
+// partial values are all v with z = 0 on the right, or all 0 with z = v on
+// the left, so that each side's values are v + 0, v - 0, v * 0 and v / 0:
+// v, a zero, which hits only under margins above 24, and an infinity or a
+// NaN, which never hits.
+TEST(Screen, FlagsEveryHitAtTheEdgesOfTheWindow) {
+  const double margins[] = {
+      2e-15,   1.2e-14, 0.001, 0.5,  11.5,   12.25, 16.25, 20,
+      23.75,   24,      25,    31.5, 1000.5, 1e17,  1e300, 1.7976931348623157e308,
+      Infinity};
+  for (double margin : margins) {
+    for (double bound : {Target - margin, Target + margin}) {
+      const double step = std::nextafter(bound, Target);
+      const double beyond = std::nextafter(bound, bound < Target ? -Infinity : Infinity);
+      EXPECT_TRUE(hitsTarget(step, margin)) << "one step inside " << bound;
+      for (double v : {step, bound, beyond}) {
+        double values[PartialCount];
+        double zeros[PartialCount];
+        for (int i = 0; i < PartialCount; ++i) {
+          values[i] = v;
+          zeros[i] = 0.0;
+        }
+        expectAgreement(values, 0.0, margin);
+        expectAgreement(zeros, v, margin);
+      }
+    }
+  }
+}
+
 // Most arrays hit nothing, and the quick test must say so for them, or it
 // saves nothing: far from 24 on either side, and at margin 0.
 TEST(Screen, QuickTestPassesOverArraysFarFromTheTarget) {

@@ -25,14 +25,21 @@ std::uint64_t signBit(double x) {
   return bits >> 63;
 }
 
-// 1 when |value - Target| - reach is negative. With reach twice the margin
-// that holds for every value that hits the target, since such a value lies
-// within the margin of Target (a double beyond Target + margin but below its
-// rounding would be nearer to it than the rounding is), and so does
-// |value - Target| rounded: the difference stays negative. Values a little
-// beyond the bounds, and NaNs, whose sign means nothing, may give 1 too, so a
-// 1 only says that the value is worth the exact test. Unlike comparisons,
-// this form is branch-free arithmetic that the compiler vectorizes.
+// 1 when |value - Target| - reach comes out negative, which with reach
+// twice the margin holds for every value that hits the target. Such a value
+// lies strictly within the margin of Target: were it at or beyond Target +
+// margin and yet below that sum's rounding, the bound, it would be nearer to
+// the exact sum than the bound is, and the sum would have rounded to it (and
+// likewise below). So |value - Target| is less than the margin, and its
+// rounding, which keeps order, at most the margin: no less. For margins from
+// about 12 up, a value one step inside Target - margin is a small number
+// whose distance from Target rounds up to the margin itself, and the margin
+// less itself is +0, whose sign bit is clear; against twice the margin the
+// difference is at most minus the margin (minus infinity where twice the
+// margin overflows). Values a little beyond the bounds, and NaNs, whose sign
+// means nothing, may give 1 too, so a 1 only says that the value is worth the
+// exact test. Unlike comparisons, this form is branch-free arithmetic that
+// the compiler vectorizes.
 std::uint64_t mayHit(double value, double reach) {
   return signBit(std::fabs(value - Target) - reach);
 }
