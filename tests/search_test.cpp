@@ -2,6 +2,7 @@
 
 #include "solver/arrangement.h"
 #include "solver/operators.h"
+#include "solver/solution_line.h"
 #include "solver/target.h"
 #include "support/captured_output.h"
 #include "support/collected_lines.h"
@@ -142,30 +143,80 @@ TEST(SearchCard, LeavesTheCardDescending) {
   }
 }
 
+// One step, x o y, as the table of operators defines it.
+double step(double x, int code, double y) {
+  switch (code) {
+    case Add:
+      return x + y;
+    case Subtract:
+      return x - y;
+    case Multiply:
+      return x * y;
+    case Divide:
+      return x / y;
+  }
+  ADD_FAILURE() << "no operator " << code;
+  return 0.0;
+}
+
+// The value of a shape as its definition reads: its first step t1, then t2,
+// then the value, each from the operators in reading order o1 to o3.
+double shapeValue(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
+  double t1 = 0.0;
+  double t2 = 0.0;
+  switch (shape) {
+    case 1:  // ((a o1 b) o2 c) o3 d
+      t1 = step(a, o1, b);
+      t2 = step(t1, o2, c);
+      return step(t2, o3, d);
+    case 2:  // (a o1 (b o2 c)) o3 d
+      t1 = step(b, o2, c);
+      t2 = step(a, o1, t1);
+      return step(t2, o3, d);
+    case 3:  // a o1 ((b o2 c) o3 d)
+      t1 = step(b, o2, c);
+      t2 = step(t1, o3, d);
+      return step(a, o1, t2);
+    case 4:  // a o1 (b o2 (c o3 d))
+      t1 = step(c, o3, d);
+      t2 = step(b, o2, t1);
+      return step(a, o1, t2);
+  }
+  ADD_FAILURE() << "no shape " << shape;
+  return 0.0;
+}
+
 // The search as its definition reads: each arrangement in turn, then every
-// triple of operators, o3 fastest, with the four shapes in order.
+// triple of operators, o3 fastest, with the four shapes in order, each
+// value that hits written as its line.
 SearchResult literalSearch(Card card, double margin) {
-  CollectedLines output;
-  const LineOutput into = linesInto(output);
-  int count = 0;
+  SearchResult result{{}, 0, card};
+  Card& arranged = result.cardAfter;
   for (int k = 0; k < ArrangementCount; ++k) {
-    arrangeCard(card.first, card.second, card.third, card.fourth, k);
-    const double a = card.first;
-    const double b = card.second;
-    const double c = card.third;
-    const double d = card.fourth;
+    arrangeCard(arranged.first, arranged.second, arranged.third, arranged.fourth, k);
+    const double a = arranged.first;
+    const double b = arranged.second;
+    const double c = arranged.third;
+    const double d = arranged.fourth;
+    const NumberText texts[4] = {numberText(a), numberText(b), numberText(c), numberText(d)};
     for (int o1 = 0; o1 < OperatorCount; ++o1) {
       for (int o2 = 0; o2 < OperatorCount; ++o2) {
         for (int o3 = 0; o3 < OperatorCount; ++o3) {
-          tryShape1(a, b, c, d, o1, o2, o3, margin, count, into);
-          tryShape2(a, b, c, d, o1, o2, o3, margin, count, into);
-          tryShape3(a, b, c, d, o1, o2, o3, margin, count, into);
-          tryShape4(a, b, c, d, o1, o2, o3, margin, count, into);
+          for (int shape = 1; shape <= 4; ++shape) {
+            const double value = shapeValue(shape, a, b, c, d, o1, o2, o3);
+            if (hitsTarget(value, margin)) {
+              char line[SolutionLineCapacity];
+              const std::size_t length = formatSolutionLine(line, shape, texts, o1, o2, o3, value);
+              // Without its line end, as CollectedLines gives the lines.
+              result.lines.emplace_back(line, length - 1);
+              ++result.count;
+            }
+          }
         }
       }
     }
   }
-  return {output.lines(), count, card};
+  return result;
 }
 
 // A card and a margin, with every digit that tells two doubles apart.
