@@ -234,14 +234,12 @@ const double CardNumbers[] = {1,      2,       3,        4,        6,   8,    13
                               1e-300, 1e-310,  4.9e-324, 1.0 / 24, 12,  -24};
 
 // Cards whose numbers repeat in every pattern, typed in several orders:
-// the search reuses the screens of repeated orders, and 0 and -0 compare
-// equal but divide apart.
+// the search reuses the screens of repeated orders.
 std::vector<Card> generatedCards() {
   // Which of four drawn numbers each place takes.
   const int patterns[][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {0, 1, 0, 1}, {0, 0, 0, 1},
                              {1, 0, 0, 0}, {0, 1, 1, 2}, {1, 2, 0, 1}, {0, 1, 2, 3}};
-  std::vector<Card> cards = {{0.0, -0.0, 3, 8}, {-0.0, 0.0, 0.0, 24}, {-0.0, 6, 0.0, 4},
-                             {3, 3, 8, 8},      {24, 1, 1, 0},        {1, 5, 5, 5}};
+  std::vector<Card> cards = {{3, 3, 8, 8}, {24, 1, 1, 0}, {1, 5, 5, 5}};
   // A fixed sequence that every platform draws alike (a linear
   // congruential generator, not a library distribution).
   std::uint32_t state = 2024;
@@ -294,6 +292,55 @@ TEST(SearchCard, SearchesAsTheLiteralLoopDoes) {
       ASSERT_LT(failures, 10) << "and more";
     }
   }
+}
+
+// The card with every choice of signs for its zeros.
+std::vector<Card> signsOfZeros(const Card& card) {
+  std::vector<Card> cards;
+  for (int signs = 0; signs < 16; ++signs) {
+    double n[4] = {card.first, card.second, card.third, card.fourth};
+    bool chosen = true;
+    for (int i = 0; i < 4; ++i) {
+      if ((signs >> i & 1) != 0) {
+        chosen = chosen && n[i] == 0;
+        n[i] = -n[i];
+      }
+    }
+    if (chosen) {
+      cards.push_back({n[0], n[1], n[2], n[3]});
+    }
+  }
+  return cards;
+}
+
+// In the four shapes every step takes one of the card's numbers, so a zero
+// of the other sign changes at most the sign of a zero, an infinity or a
+// NaN along the way, never whether a value hits: the search takes 0 and -0
+// as the same number when it reuses the screens of repeated orders. The
+// cards divide by their zeros and back, 24 + (1 / (1 / 0)) among them;
+// under the wider margins 0 hits too.
+TEST(SearchCard, TheSignOfAZeroChangesNoHit) {
+  const Card cards[] = {{0, 0, 3, 8}, {0, 0, 0, 24}, {0, 6, 0, 4}, {24, 1, 1, 0}, {2, 0, 12, 0}};
+  for (const Card& card : cards) {
+    for (double margin : {0.001, 24.5, 1e300, Infinity}) {
+      const SearchResult positive = literalSearch(card, margin);
+      for (const Card& withSigns : signsOfZeros(card)) {
+        const std::string name = describe(withSigns, margin);
+        const SearchResult want = literalSearch(withSigns, margin);
+        EXPECT_EQ(want.lines, positive.lines) << name;
+        const SearchResult got = search(withSigns, margin);
+        EXPECT_EQ(got.lines, want.lines) << name;
+        EXPECT_EQ(got.count, want.count) << name;
+      }
+    }
+  }
+}
+
+// Where a number is infinite, which the dialogue never reads, the sign of
+// a zero can matter: 24 / ((1 / 0) + infinity) is 0, and with -0 a NaN.
+TEST(SearchCard, TheSignOfAZeroMattersBesideAnInfinity) {
+  const Card card{24, 1, 0, Infinity};
+  EXPECT_NE(literalSearch({24, 1, -0.0, Infinity}, 100).lines, literalSearch(card, 100).lines);
 }
 
 TEST(PrintOperator, WritesTheSymbolAlone) {

@@ -4,7 +4,6 @@
 #include "solver/screen.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace card24 {
 namespace {
@@ -94,16 +93,18 @@ TripleSteps tripleSteps(double p, double q, double r) {
   return steps;
 }
 
-std::uint64_t bitsOf(double x) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
 // For each arrangement, the first one with the same four numbers in the
-// same order: itself, unless the card repeats a number. Numbers count as the
-// same only where their bits are: 0 and -0 compare equal but divide into
-// infinities of opposite signs.
+// same order: itself, unless the card repeats a number. Numbers are the
+// same where they compare equal, 0 and -0 too, though 1 / 0 and 1 / -0 are
+// infinities of opposite signs, because no trial's hit tells them apart.
+// Call two doubles alike where they are equal or both zeros, both
+// infinities or both NaNs. In the four shapes every step takes one of the
+// card's numbers, which are finite; a step of two finite numbers that are
+// equal and of two values that are alike gives two values that are alike
+// (for each operator, with a zero, an infinity, a NaN or another number as
+// the second operand). So a trial gives alike values for the two cards, and
+// the target test holds for both or for neither: zeros compare equal, and
+// no infinity or NaN hits.
 struct Repeats {
   int first[ArrangementCount];
 };
@@ -118,7 +119,7 @@ Repeats repeatsOf(const double (&sorted)[4]) {
   bool any = false;
   for (int i = 1; i < 4; ++i) {
     for (int j = 0; j < i && same[i] == i; ++j) {
-      if (bitsOf(sorted[j]) == bitsOf(sorted[i])) {
+      if (sorted[j] == sorted[i]) {
         same[i] = j;
         any = true;
       }
