@@ -37,6 +37,8 @@ TEST(SolutionLine, NumbersInTheDefaultFloatingFormat) {
       {100, "100"},
       {2.50, "2.5"},
       {1.23456789, "1.23457"},
+      // Where %g would write -0: the rule of zeros, not the shortcut for
+      // whole numbers, writes it.
       {-0.0, "0"},
       {-4, "-4"},
       {0.0001, "0.0001"},

@@ -15,17 +15,21 @@ char* put(char* out, const char* text) {
   return out + length;
 }
 
-// printf's %g, but for the sign of zero: whole numbers of up to six digits,
-// which most cards and most values are, come out as their plain digits, and
-// the integer conversion gets there at a fraction of the cost. The range test
-// comes first: it also keeps NaN and the infinities away from the cast.
+// printf's %g, but for the sign of zero.
 char* putNumber(char* out, double x) {
+  // A zero is written 0 whatever its sign, as the manual promises: to a
+  // player -0 and 0 are one number, and "-0" on a line would read as a
+  // mistake. The search keeps the sign, where it can matter along the way
+  // (1 / -0 is -infinity); only the writing drops it.
+  if (x == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  // Whole numbers of up to six digits, which most cards and most values
+  // are, come out as their plain digits, and the integer conversion gets
+  // there at a fraction of the cost. The range test comes first: it also
+  // keeps NaN and the infinities away from the cast.
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
-    // A zero is written 0 whatever its sign, as the manual promises: to a
-    // player -0 and 0 are one number, and "-0" on a line would read as a
-    // mistake. The search keeps the sign, where it can matter (1 / -0 is
-    // -infinity); only the writing drops it. -0 converts to the int 0,
-    // which is written 0.
     return std::to_chars(out, out + NumberTextCapacity, static_cast<int>(x)).ptr;
   }
 #if CARD24_FLOAT_TO_CHARS
