@@ -63,7 +63,8 @@ void BM_Screen(benchmark::State& state, double margin) {
   double z = 3;
   for (auto _ : state) {
     benchmark::DoNotOptimize(z);
-    const SideHits hits[2] = {screen(first, z, margin), screen(second, z, margin)};
+    const SideHits hits[2] = {exactHits(first, z, margin, anyHits(first, z, margin)),
+                              exactHits(second, z, margin, anyHits(second, z, margin))};
     benchmark::DoNotOptimize(hits);
   }
   state.counters["trials"] =

@@ -36,11 +36,11 @@ SideHits wanted(const double (&partial)[PartialCount], double z, double margin) 
   return hits;
 }
 
-// The screen must say exactly what hitsTarget() says of each value, and
-// its quick test flag each side with a hit.
+// The exact test must say exactly what hitsTarget() says of each value,
+// and the quick test flag each side with a hit.
 void expectAgreement(const double (&partial)[PartialCount], double z, double margin) {
   const SideHits want = wanted(partial, z, margin);
-  const SideHits got = screen(partial, z, margin);
+  const SideHits got = exactHits(partial, z, margin, {1, 1});
   const SideHits flagged = anyHits(partial, z, margin);
   const auto name = [&] {
     std::ostringstream text;
@@ -54,7 +54,7 @@ void expectAgreement(const double (&partial)[PartialCount], double z, double mar
   EXPECT_TRUE(flagged.zLeft != 0 || want.zLeft == 0) << "z on the left, " << name();
 }
 
-// The screen must say exactly what hitsTarget() says of each value, and
+// The exact test must say exactly what hitsTarget() says of each value, and
 // the quick test let through every array with a hit, also where it is fooled
 // or could miss: NaNs of either sign, values at and next to a bound,
 // infinities, and margins below the spacing of the doubles at 24,

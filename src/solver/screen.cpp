@@ -63,7 +63,7 @@ std::uint64_t mayHitAny(const double (&partial)[PartialCount], double z, double 
 // finds them first, in one loop that the compiler vectorizes, and only
 // their four values are tested exactly.
 template <Side side>
-std::uint64_t exactHits(const double (&partial)[PartialCount], double z, double margin) {
+std::uint64_t exactSide(const double (&partial)[PartialCount], double z, double margin) {
   const double reach = margin + margin;
   std::uint64_t worthTesting[PartialCount];
   for (int i = 0; i < PartialCount; ++i) {
@@ -102,10 +102,10 @@ SideHits anyHits(const double (&partial)[PartialCount], double z, double margin)
   return {commuting | zRight, commuting | zLeft};
 }
 
-SideHits screen(const double (&partial)[PartialCount], double z, double margin) {
-  const SideHits flagged = anyHits(partial, z, margin);
-  return {flagged.zRight != 0 ? exactHits<Side::ZRight>(partial, z, margin) : 0,
-          flagged.zLeft != 0 ? exactHits<Side::ZLeft>(partial, z, margin) : 0};
+SideHits exactHits(const double (&partial)[PartialCount], double z, double margin,
+                   SideHits flagged) {
+  return {flagged.zRight != 0 ? exactSide<Side::ZRight>(partial, z, margin) : 0,
+          flagged.zLeft != 0 ? exactSide<Side::ZLeft>(partial, z, margin) : 0};
 }
 
 }  // namespace card24

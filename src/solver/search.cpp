@@ -109,6 +109,12 @@ void searchCard(Card& card, double margin, int& solutionCount, LineOutput output
   screenCard(sorted.number, margin, hits);
   bool writing = true;
   for (int k = 0; k < ArrangementCount && writing; ++k) {
+    // One test for the arrangements without hits, most of them, rather
+    // than one for each word: 4 % of the instructions of a run of cards
+    // without a solution.
+    if (hitsNone(hits[k])) {
+      continue;
+    }
     const int(&row)[4] = ArrangementTable[k];
     for (int w = 0; w < TrialCount / 64 && writing; ++w) {
       for (std::uint64_t bits = hits[k].word[w]; bits != 0 && writing; bits &= bits - 1) {

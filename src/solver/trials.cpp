@@ -19,12 +19,6 @@ void addTrial(TrialHits& hits, int o1, int o2, int o3, int shape) {
 
 }  // namespace
 
-Trial trialOf(int number) {
-  return {number / (ShapeCount * OperatorCount * OperatorCount),
-          number / (ShapeCount * OperatorCount) % OperatorCount,
-          number / ShapeCount % OperatorCount, number % ShapeCount + 1};
-}
-
 // Which operator of the line each step is follows from the shape's
 // brackets: the first step is the innermost, the last the outermost.
 void addScreenHits(TrialHits& hits, int shape, std::uint64_t screenMask) {

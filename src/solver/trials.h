@@ -31,7 +31,11 @@ struct Trial {
 };
 
 // The trial of a number, 0 to 255.
-Trial trialOf(int number);
+inline Trial trialOf(int number) {
+  return {number / (ShapeCount * OperatorCount * OperatorCount),
+          number / (ShapeCount * OperatorCount) % OperatorCount,
+          number / ShapeCount % OperatorCount, number % ShapeCount + 1};
+}
 
 // Trial n is bit n % 64 of word n / 64.
 struct TrialHits {
@@ -39,6 +43,14 @@ struct TrialHits {
 };
 
 void addScreenHits(TrialHits& hits, int shape, std::uint64_t screenMask);
+
+inline bool hitsNone(const TrialHits& hits) {
+  std::uint64_t any = 0;
+  for (std::uint64_t word : hits.word) {
+    any |= word;
+  }
+  return any == 0;
+}
 
 }  // namespace card24
 
