@@ -30,9 +30,9 @@ double evaluateShape(int shape, double a, double b, double c, double d, int o1, 
   return 0.0;
 }
 
-// Four numbers and their texts, which are formatted when the first line
-// with them is due: most cards, and most trials, have none.
-struct Numbers {
+// The four numbers of a card and their texts, which are formatted when the
+// first line with them is due: most cards, and most trials, have none.
+struct CardNumbers {
   double number[4];
   NumberText text[4];
   bool formatted;
@@ -40,7 +40,7 @@ struct Numbers {
 
 // Tries one shape with a to d the numbers at the positions at[0] to at[3];
 // false once output has refused a line, which is then not counted.
-bool tryShape(int shape, Numbers& numbers, const int (&at)[4], int o1, int o2, int o3,
+bool tryShape(int shape, CardNumbers& numbers, const int (&at)[4], int o1, int o2, int o3,
               double margin, int& solutionCount, LineOutput output) {
   const double* n = numbers.number;
   const double value = evaluateShape(shape, n[at[0]], n[at[1]], n[at[2]], n[at[3]], o1, o2, o3);
@@ -67,7 +67,7 @@ constexpr int InOrder[4] = {0, 1, 2, 3};
 
 void tryNamedShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3,
                    double margin, int& solutionCount, LineOutput output) {
-  Numbers numbers{{a, b, c, d}, {}, false};
+  CardNumbers numbers{{a, b, c, d}, {}, false};
   tryShape(shape, numbers, InOrder, o1, o2, o3, margin, solutionCount, output);
 }
 
@@ -102,7 +102,7 @@ void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, d
 // in search order. Each arrangement is a row of positions in the sorted
 // numbers: arrangeCard() gives its order from the same sort.
 void searchCard(Card& card, double margin, int& solutionCount, LineOutput output) {
-  Numbers sorted{{card.first, card.second, card.third, card.fourth}, {}, false};
+  CardNumbers sorted{{card.first, card.second, card.third, card.fourth}, {}, false};
   double* n = sorted.number;
   arrangeCard(n[0], n[1], n[2], n[3], 0);  // row 0 is 0 1 2 3
   TrialHits hits[ArrangementCount];

@@ -44,6 +44,7 @@ struct TrialHits {
 
 void addScreenHits(TrialHits& hits, int shape, std::uint64_t screenMask);
 
+// Whether the set is empty.
 inline bool hitsNone(const TrialHits& hits) {
   std::uint64_t any = 0;
   for (std::uint64_t word : hits.word) {
