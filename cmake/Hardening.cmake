@@ -39,13 +39,14 @@ endif()
 # card24_harden_check(RESULT [COMPILE flags...] [LINK flags...]): whether
 # the probe compiles and links with these flags and the options added so
 # far. The probe is compiled from a flags string; options given as
-# generator expressions are left out of it, since they are not flags yet.
+# generator expressions are left out of it, since they are not flags yet,
+# each part of one (split at its semicolons) too.
 function(card24_harden_check result)
   cmake_parse_arguments(PARSE_ARGV 1 flags "" "" "COMPILE;LINK")
   get_directory_property(compile_options COMPILE_OPTIONS)
   get_directory_property(link_options LINK_OPTIONS)
-  list(FILTER compile_options EXCLUDE REGEX "^\\$<")
-  list(FILTER link_options EXCLUDE REGEX "^\\$<")
+  list(FILTER compile_options EXCLUDE REGEX "^\\$<|>$")
+  list(FILTER link_options EXCLUDE REGEX "^\\$<|>$")
   list(JOIN compile_options " " CMAKE_REQUIRED_FLAGS)
   list(JOIN flags_COMPILE " " new_flags)
   string(APPEND CMAKE_REQUIRED_FLAGS " ${new_flags} -Werror")

@@ -7,13 +7,14 @@
 #
 # A static PIE starts in a seventh of the instructions of a dynamic program,
 # which spends them binding the symbols of libstdc++, and keeps the address
-# randomisation of a PIE. It cannot serve every build: the sanitizers'
-# runtimes crash at the start of a static program, the profiling runtimes
-# are meant for the dynamic one, a cross build cannot run what it links to
-# see whether it starts, and a build that is no PIE (CARD24_HARDEN off, or
-# Windows) has none to make. AUTO therefore links one only where none of
-# these holds and a probe linked with the build's own flags, as card24 is,
-# links without a warning and runs here.
+# randomisation of a PIE. It does not serve every build: the sanitizers'
+# runtimes crash at the start of a static program; a build for profiling
+# or coverage measures the program rather than starts it fast, and is left
+# to the dynamic runtime its tools are made for; a cross build cannot run
+# what it links to see whether it starts; and a build that is no PIE
+# (CARD24_HARDEN off, or Windows) has none to make. AUTO therefore links
+# one only where none of these holds and a probe linked with the build's
+# own flags, as card24 is, links without a warning and runs here.
 #
 # -static in CMAKE_EXE_LINKER_FLAGS (the Windows toolchain file, the static
 # cross builds) links every program statically, and not as a PIE: it is
@@ -21,7 +22,8 @@
 # card24_flags_link_statically).
 #
 # Included by the top CMakeLists.txt before Hardening.cmake, with the
-# project's options; card24_link_program(TARGET), called once the program
+# project's options and card24_build_type (the build type in capitals);
+# card24_link_program(TARGET), called once the program
 # is defined, applies the choice to it and sets card24_link to STATIC_PIE,
 # STATIC or DYNAMIC, which the Debian package and its tests read.
 include(CheckCXXSourceRuns)
@@ -35,12 +37,9 @@ if(NOT card24_link_mode MATCHES "^(AUTO|STATIC_PIE|DYNAMIC)$")
   message(FATAL_ERROR "CARD24_LINK is \"${CARD24_LINK}\": it must be AUTO, STATIC_PIE or DYNAMIC")
 endif()
 
-# The flags the user gave, for the build type of this build.
-string(TOUPPER "${CMAKE_BUILD_TYPE}" card24_link_config)
+# The link flags the user gave, for the build type of this build.
 separate_arguments(card24_given_link_flags UNIX_COMMAND
-                   "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${card24_link_config}}")
-separate_arguments(card24_given_compile_flags UNIX_COMMAND
-                   "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${card24_link_config}}")
+                   "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${card24_build_type}}")
 set(card24_flags_link_statically FALSE)
 foreach(flag IN LISTS card24_given_link_flags)
   if(flag STREQUAL "-static" OR flag STREQUAL "-static-pie")
@@ -58,14 +57,11 @@ elseif(CARD24_FUZZ)
   set(card24_dynamic_runtime_reason "CARD24_FUZZ (the sanitizers) needs the dynamic runtime")
 endif()
 set(card24_dynamic_runtime_flags "^(-fsanitize=.*|-pg|--coverage|-fprofile-arcs|-fprofile-generate.*|-fprofile-instr-generate.*|-fcs-profile-generate.*|-fxray-instrument)$")
-foreach(kind compile link)
-  foreach(flag IN LISTS card24_given_${kind}_flags)
+foreach(where CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${card24_build_type} CMAKE_EXE_LINKER_FLAGS
+        CMAKE_EXE_LINKER_FLAGS_${card24_build_type})
+  separate_arguments(flags UNIX_COMMAND "${${where}}")
+  foreach(flag IN LISTS flags)
     if(card24_dynamic_runtime_reason STREQUAL "" AND flag MATCHES "${card24_dynamic_runtime_flags}")
-      if(kind STREQUAL "compile")
-        set(where CMAKE_CXX_FLAGS)
-      else()
-        set(where CMAKE_EXE_LINKER_FLAGS)
-      endif()
       set(card24_dynamic_runtime_reason "${flag} in ${where} needs the dynamic runtime")
     endif()
   endforeach()
