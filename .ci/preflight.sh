@@ -54,6 +54,7 @@ check_all() {
   need_command dpkg-deb dpkg
   need_command dpkg-shlibdeps dpkg-dev
   need_command lintian lintian
+  need_command valgrind valgrind
   need_command i686-linux-gnu-g++ g++-i686-linux-gnu
   need_command s390x-linux-gnu-g++ g++-s390x-linux-gnu
   need_command qemu-s390x qemu-user

@@ -5,8 +5,9 @@
 # system name, the compilers and -static. Under wine, in a fresh prefix in
 # the scratch folder, each must pass the program and session tests, print
 # exactly what the native build prints on the sessions and on random cards,
-# and read CRLF input as LF input. The ZIP must hold its four files, the
-# text files with CRLF line ends.
+# and read CRLF input as LF input. Configuring must say that the program is
+# linked statically; the ZIP must be made without the Debian package's
+# staging, and hold its four files, the text files with CRLF line ends.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary).
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
@@ -14,10 +15,18 @@
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
 timeout 600 cmake -S . -B "$scratch/windows-posix" -DCMAKE_SYSTEM_NAME=Windows \
   -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_EXE_LINKER_FLAGS=-static \
-  -DCARD24_WERROR=ON >/dev/null
+  -DCARD24_WERROR=ON >"$scratch/windows-posix.configure"
 timeout 600 cmake -S . -B "$scratch/windows-win32" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCARD24_MINGW_THREADS=win32 -DCARD24_WERROR=ON >/dev/null
+  -DCARD24_MINGW_THREADS=win32 -DCARD24_WERROR=ON >"$scratch/windows-win32.configure"
 for threads in posix win32; do
+  # Configuring says how the program is linked, as the DLL check below finds it.
+  grep -q '^-- card24 is linked statically, .*: it needs no DLL but Windows. own$' \
+    "$scratch/windows-$threads.configure" || {
+    echo "card24 CI: configuring the $threads build does not say that card24.exe is linked" \
+      "statically:" >&2
+    grep 'card24 is linked' "$scratch/windows-$threads.configure" >&2
+    exit 1
+  }
   timeout 900 cmake --build "$scratch/windows-$threads" -j "$jobs" >/dev/null
   # Static: the program needs no DLL but Windows' own. Relocatable (ASLR)
   # and with data that cannot run (NX), as the linker makes it by default.
@@ -79,7 +88,12 @@ done
 unset CARD24_WINDOWS_PROGRAM
 
 echo "-- the ZIP"
-(cd "$scratch/windows-win32" && timeout 300 cpack -G ZIP >/dev/null)
+(cd "$scratch/windows-win32" && timeout 300 cpack -G ZIP >"$scratch/cpack-zip.log")
+# The ZIP is made without the Debian package's staging.
+if grep -i 'debian' "$scratch/cpack-zip.log" >&2; then
+  echo "card24 CI: cpack -G ZIP runs a step of the Debian package" >&2
+  exit 1
+fi
 unpack_zip card24-VERSION-win64.zip "$scratch/zip" "$scratch"/windows-win32/card24-*-win64.zip
 folder=${zip_folder:?set by unpack_zip}
 files=${zip_files:?set by unpack_zip}

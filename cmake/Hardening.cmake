@@ -9,7 +9,7 @@
 # altogether (Windows has no PIE or -z relro; its linker makes every
 # program relocatable, ASLR, and non-executable data, NX, by itself).
 # Included by the top CMakeLists.txt after the options that every probe must
-# see (the sanitizers, SSE2 doubles).
+# see (the sanitizers, SSE2 doubles) and after Link.cmake.
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
@@ -39,13 +39,14 @@ endif()
 # card24_harden_check(RESULT [COMPILE flags...] [LINK flags...]): whether
 # the probe compiles and links with these flags and the options added so
 # far. The probe is compiled from a flags string; options given as
-# generator expressions are left out of it, since they are not flags yet.
+# generator expressions are left out of it, since they are not flags yet,
+# each part of one (split at its semicolons) too.
 function(card24_harden_check result)
   cmake_parse_arguments(PARSE_ARGV 1 flags "" "" "COMPILE;LINK")
   get_directory_property(compile_options COMPILE_OPTIONS)
   get_directory_property(link_options LINK_OPTIONS)
-  list(FILTER compile_options EXCLUDE REGEX "^\\$<")
-  list(FILTER link_options EXCLUDE REGEX "^\\$<")
+  list(FILTER compile_options EXCLUDE REGEX "^\\$<|>$")
+  list(FILTER link_options EXCLUDE REGEX "^\\$<|>$")
   list(JOIN compile_options " " CMAKE_REQUIRED_FLAGS)
   list(JOIN flags_COMPILE " " new_flags)
   string(APPEND CMAKE_REQUIRED_FLAGS " ${new_flags} -Werror")
@@ -66,12 +67,17 @@ endif()
 # a shared library, whose functions may be interposed, which costs the
 # search 1.5 % more instructions with lines. Every target is compiled for a
 # PIE instead, as the programs are, and the programs are linked as one.
+# Where CMAKE_EXE_LINKER_FLAGS link statically (Link.cmake), the programs
+# are no PIE whatever else is given, and -pie is left out: clang++ warns
+# that it is unused.
 check_pie_supported(LANGUAGES CXX)
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
   card24_harden_check(CARD24_HAVE_PIE COMPILE -fPIE LINK -pie)
   if(CARD24_HAVE_PIE)
     add_compile_options(-fPIE)
-    add_link_options(-pie)
+    if(NOT card24_flags_link_statically)
+      add_link_options(-pie)
+    endif()
   endif()
 endif()
 

@@ -77,7 +77,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 find_program(CARD24_GZIP gzip)
 configure_file(cmake/DebianStaging.cmake.in DebianStaging.cmake @ONLY)
 configure_file(cmake/CPackProjectConfig.cmake.in CPackProjectConfig.cmake @ONLY)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/DebianStaging.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
 include(cmake/WindowsPackage.cmake)
 include(CPack)
