@@ -92,6 +92,20 @@
       '(a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here.';
   }
 
+  // Each line in an element of its own, so that a line too long for a phone
+  // wraps with its continuation indented, not as a line of its own; the
+  // text of #solutions stays the lines as given.
+  function showLines(text) {
+    const lines = document.createDocumentFragment();
+    const pieces = text.split('\n');
+    for (let i = 0; i < pieces.length - 1; i++) {
+      const line = document.createElement('span');
+      line.textContent = pieces[i] + '\n';
+      lines.append(line);
+    }
+    solutions.replaceChildren(lines);
+  }
+
   function clearResults() {
     solutions.textContent = '';
     count.textContent = '';
@@ -124,7 +138,7 @@
       }).join(' '),
       margin: input('margin').value.trim(),
     };
-    solutions.textContent = linesToShow(result.lines);
+    showLines(linesToShow(result.lines));
     count.textContent = result.count + ' solutions were found.';
     note.textContent = result.count === 0 ? emptyNote(numbers) : '';
     shareCard();
@@ -219,7 +233,7 @@
     });
     once.addEventListener('change', function () {
       if (shown !== null) {
-        solutions.textContent = linesToShow(shown.lines);
+        showLines(linesToShow(shown.lines));
       }
       shareCard();
     });
