@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # The browser page: card24.html built with emscripten (the README's two
 # commands, with warnings as errors), then checked in two ways.
-# - Under node (web/module_test.js), the page's own WebAssembly module reads
-#   and searches a table of cards, 1000 random ones (whole numbers and
-#   fractions, at margins from 0 to 1) and bad fields: it must give exactly
-#   the lines and the count line that the native program prints, and the
-#   messages of the console's reader.
+# - Under node (web/module_test.js; Debian's emscripten depends on nodejs),
+#   the page's own WebAssembly module reads and searches a table of cards,
+#   1000 random ones (whole numbers and fractions, at margins from 0 to 1)
+#   and bad fields: it must give exactly the lines and the count line that
+#   the native program prints, and the messages of the console's reader.
 # - In headless Chromium (web/page_test.py, one browser for all of it), what
 #   needs a browser: the table opened by its links, each solved by the time
 #   the page's load event fires; 100 random cards through the form at phone

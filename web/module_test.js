@@ -4,7 +4,8 @@
 //     node module_test.js PAGE < cards > shown
 //
 // The module is the first script of PAGE, card24.html as built, taken as
-// it stands. Each line of the input is a card as five texts, the four
+// it stands; built for the web, it runs under node all the same, since it
+// asks nothing of a browser. Each line of the input is a card as five texts, the four
 // numbers and the margin, a tab between them; each is read and searched as
 // the page reads and searches the fields, and written as the page shows it:
 //
