@@ -185,9 +185,22 @@ web_expected=$web_test/expected
 : >"$web_steps"
 : >"$web_expected"
 web_address=""
+# web_note A B C D MARGIN: the page's note on that card when it has no line:
+# why, where the margin lets nothing count or the numbers are whole.
+web_note() {
+  awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v margin="$5" 'BEGIN {
+    if (margin <= 0)
+      print "note: A margin of 0 or less lets nothing count, not even an exact 24."
+    else if (a == int(a) && b == int(b) && c == int(c) && d == int(d))
+      print "note: card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d," \
+        " a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as" \
+        " (a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here."
+  }'
+}
 # web_expect A B C D MARGIN [-- MESSAGES]: what the page shows for that
-# card: the native program's lines and count line, or, where MESSAGES are
-# given, those messages and nothing else.
+# card: the native program's lines and count line, and its note where it
+# has no line, or, where MESSAGES are given, those messages and nothing
+# else.
 web_expect() {
   local messages=""
   if [ $# -eq 7 ] && [ "$6" = "--" ]; then
@@ -197,7 +210,10 @@ web_expect() {
   fi
   if [ -z "$messages" ]; then
     printf '%s\t%s\t%s\t%s\t%s\n' "$@" >"$web_test/card"
-    web_native "$web_test/card" | tail -n +2
+    web_native "$web_test/card" | tail -n +2 | tee "$web_test/card.shown"
+    if grep -qx 'count: 0 solutions were found.' "$web_test/card.shown"; then
+      web_note "$@"
+    fi
   else
     printf 'count: \nerrors: %s\n' "$messages"
   fi

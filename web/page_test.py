@@ -34,6 +34,7 @@ After open, form and keys it writes what the page shows:
     == the query, or the five texts
     the text of #solutions, then: count: the text of #count
     errors: the five messages, | between them
+    note: the text of #note, where it has one
     address: the query of the page's address, decoded: NAME=VALUE, & between
              them, any character that does not print as \\xNN
 
@@ -59,7 +60,8 @@ FIELDS = ["first", "second", "third", "fourth", "margin"]
 SHOWN = """(() => {
   const text = (id) => document.getElementById(id).textContent;
   return [text('solutions') + 'count: ' + text('count') + '\\nerrors: ' +
-    %s.map((name) => text(name + '-error')).join('|') + '\\n', location.search];
+    %s.map((name) => text(name + '-error')).join('|') + '\\n' +
+    (text('note') === '' ? '' : 'note: ' + text('note') + '\\n'), location.search];
 })()""" % json.dumps(FIELDS)
 
 # Before the page's own scripts: whether it had started when its load event
