@@ -1,20 +1,27 @@
 # shellcheck shell=bash
 # The browser page: card24.html built with emscripten (the README's two
-# commands, with warnings as errors) and driven in headless Chromium by
-# web/page_test.py, one browser for all of it. For a table of cards, each
-# opened by its link, for a card typed with the keyboard alone and for 200
-# random cards sent through the form at phone width, the page must show
-# exactly the lines and the count line that the native program prints, and
-# put the card into its address; bad fields must show their messages and
-# solve nothing; the page must log no error and not scroll sideways on a
-# phone. The installed files and the ZIP are checked, and screenshots at
-# desktop and phone width, light and dark, are kept with the page in a
-# folder that outlives the run, whose path is printed.
+# commands, with warnings as errors), then checked in two ways.
+# - Under node (web/module_test.js; Debian's emscripten depends on nodejs),
+#   the page's own WebAssembly module reads and searches a table of cards,
+#   1000 random ones (whole numbers and fractions, at margins from 0 to 1)
+#   and bad fields: it must give exactly the lines and the count line that
+#   the native program prints, and the messages of the console's reader.
+# - In headless Chromium (web/page_test.py, one browser for all of it), what
+#   needs a browser: the table opened by its links, each solved by the time
+#   the page's load event fires; 100 random cards through the form at phone
+#   width, and a card typed with the keyboard alone, each put into the
+#   address; bad fields, a NUL among them; each line once; dealt cards; the
+#   Content-Security-Policy refusing what it must; no sideways scrolling on
+#   a phone, and no error logged. Sixteen pages dumped at once, with no
+#   virtual time, must all show their count line.
+# The installed files and the ZIP are checked, and screenshots at desktop
+# and phone width, light and dark, are kept with the page in a folder that
+# outlives the run, whose path is printed.
 # Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
 # and gives unpack_zip.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
-echo "== web page: emscripten and headless Chromium"
+echo "== web page: emscripten, node and headless Chromium"
 web_started=$SECONDS
 web_build=$scratch/web
 web_test=$scratch/web-test
@@ -33,82 +40,60 @@ page=$web_build/web/card24.html
   echo "card24 CI: the web build made no web/card24.html" >&2
   exit 1
 }
-# One file: it names nothing to load, and its own rules forbid loading.
+# One file: it names nothing to load, and its own rules forbid loading, let
+# no form be sent and run no code but its own (that they are kept is tried
+# in Chromium below).
+web_policy=$(grep -o 'http-equiv="Content-Security-Policy" content="[^"]*"' "$page" || true)
 if grep -qiE '<(script|link|img|iframe|source)[^>]* (src|href)=' "$page" ||
-  ! grep -q "default-src 'none'" "$page"; then
-  echo "card24 CI: card24.html loads other files, or lacks its Content-Security-Policy" >&2
+  ! grep -q "default-src 'none'" <<<"$web_policy" || ! grep -q "form-action 'none'" <<<"$web_policy" ||
+  grep -qE "'unsafe-(eval|inline)'" <<<"$web_policy"; then
+  echo "card24 CI: card24.html loads other files, or its Content-Security-Policy is not" \
+    "default-src 'none' and form-action 'none' without 'unsafe-eval' and 'unsafe-inline':" \
+    "${web_policy:-none}" >&2
   exit 1
 fi
 echo "card24.html: $(wc -c <"$page") bytes"
 
-# web_native A B C D MARGIN: what the page shows for that card: the native
-# program's lines and count line, and no message.
+# web_fail ARGS...: a helper of this script called otherwise than it says.
+web_fail() {
+  echo "card24 CI: .ci/web.sh: ${FUNCNAME[1]} $*: not the arguments it takes" >&2
+  exit 1
+}
+
+# web_native CARDS: what the page shows for each card of the file CARDS (its
+# five texts a line, a tab between them, each of them read by the native
+# program as it is): the native program's lines and count line, and no
+# message, in the form of web/module_test.js, from one run of the program.
 web_native() {
-  printf '%s %s %s %s %s n\n' "$@" | timeout 60 "$native" | awk '
-    $0 == "Enter a margin of error: " { lines = 1; next }
-    lines && $0 == "" { getline; print "count: " $0; lines = 0; next }
-    lines { print }'
-  echo "errors: ||||"
+  [ $# -eq 1 ] && [ -f "$1" ] || web_fail "$@"
+  awk -F '\t' -v cards="$(wc -l <"$1")" '{ $1 = $1; print $0, (NR < cards ? "y" : "n") }' "$1" |
+    timeout 120 "$native" | awk -F '\t' '
+      NR == FNR { $1 = $1; card[NR] = $0; next }
+      $0 == "Enter a margin of error: " { print "== " card[++n]; lines = 1; next }
+      lines && $0 == "" { getline; print "count: " $0; print "errors: ||||"; lines = 0; next }
+      lines { print }' "$1" -
 }
 
-# web_query TEXT: TEXT as a form-encoded query value.
-web_query() {
-  local text=${1//%/%25}
-  text=${text//+/%2B}
-  text=${text//&/%26}
-  printf '%s' "${text// /+}"
+# web_link NAME VALUE...: the query of a link with these values, encoded as
+# a form encodes them (Python's urllib).
+web_link() {
+  [ $# -ge 2 ] && [ $(($# % 2)) -eq 0 ] || web_fail "$@"
+  python3 -c 'import sys, urllib.parse
+print(urllib.parse.urlencode(list(zip(sys.argv[1::2], sys.argv[2::2]))))' "$@"
 }
 
-# Each step for page_test.py goes with what it must write. web_address is
-# the address that the last card solved left.
-web_steps=$web_test/steps
-web_expected=$web_test/expected
-: >"$web_steps"
-: >"$web_expected"
-web_address=""
-# web_open "A B C D MARGIN" [MESSAGES]: the card opened by its link; it shows
-# the native program's lines, or, where MESSAGES are given, those messages
-# and nothing else.
-web_open() {
-  local -a fields
-  local query
-  read -r -a fields <<<"$1"
-  query="card=$(web_query "${fields[*]:0:4}")&margin=$(web_query "${fields[4]}")"
-  echo "open $query" >>"$web_steps"
-  {
-    echo "== $query"
-    if [ $# -eq 1 ]; then
-      web_native "${fields[@]}"
-    else
-      printf 'count: \nerrors: %s\n' "$2"
-    fi
-    echo "address: ?$query"
-  } >>"$web_expected"
-  [ $# -eq 2 ] || web_address="?$query"
-}
-# web_form STEP TEXT... [-- MESSAGES]: the five texts sent with STEP (form or
-# keys); as web_open, but a card that does not read leaves the address as
-# it was.
-web_form() {
-  local step=$1 messages="" texts
-  shift
-  texts=$(printf '%s\t' "${@:1:5}")
-  printf '%s %s\n' "$step" "${texts%$'\t'}" >>"$web_steps"
-  texts=${texts//$'\t'/ }
-  {
-    echo "== ${texts% }"
-    if [ $# -eq 5 ]; then
-      web_native "$@"
-      web_address="?card=$(web_query "$1 $2 $3 $4")&margin=$(web_query "$5")"
-    else
-      messages=$7
-      printf 'count: \nerrors: %s\n' "$messages"
-    fi
-    echo "address: $web_address"
-  } >>"$web_expected"
+# Random cards of 1 to 13, the same in every run: web_random COUNT SEED.
+web_random() {
+  [ $# -eq 2 ] || web_fail "$@"
+  awk -v count="$1" -v seed="$2" 'BEGIN {
+    srand(seed)
+    for (card = 1; card <= count; card++)
+      printf "%d %d %d %d\n", int(rand() * 13) + 1, int(rand() * 13) + 1, int(rand() * 13) + 1,
+        int(rand() * 13) + 1
+  }'
 }
 
-# The table, each card by its link.
+# The table: cards that show how the search and the number format behave.
 web_table=(
   "3 3 8 8 0.001"
   "1 2 3 4 0.001"
@@ -118,69 +103,231 @@ web_table=(
   "1.5 2.5 0.5 6 0.001"
   "2.4 0.1 10 100 0.001"
   "1e300 1e300 24 1 0.001"
+  "0.000012345678 0.000012345678 24 1 0.001"
   "3 3 8 8 0"
   "1 2 3 4 -1"
   "6 6 6 6 1000"
 )
-for card in "${web_table[@]}"; do
-  web_open "$card"
+
+echo "-- the module under node"
+web_cards=$web_test/node-cards
+{
+  printf '%s\n' "${web_table[@]}"
+  awk 'BEGIN {
+    srand(24)
+    split("0.001 0.5 1e-9 0 1", margins, " ")
+    for (card = 1; card <= 1000; card++) {
+      for (i = 1; i <= 4; i++)
+        printf "%s ", rand() < 0.8 ? int(rand() * 13) + 1 : sprintf("%.3g", rand() * 30 - 5)
+      printf "%s\n", margins[card % 5 + 1]
+    }
+  }'
+} | tr ' ' '\t' >"$web_cards"
+web_native "$web_cards" >"$web_test/node-expected"
+# Fields that do not read, and their messages; a NUL is a character that
+# is not a number.
+web_bad_fields=(
+  $'1e400\tabc\t3\t4\t0.001' "number too large for a double|not a number|||"
+  $'3\t3\t8\t8\t-1e999' "||||number too large for a double"
+  $'\t 3 \t8\t8\t0.001' "type a number||||"
+  $'3x\t3 8\t-\t1e\t.' "not a number|one number to a field|not a number|not a number|not a number"
+  $'+\t1e+\t 4\t8 \t0.001x' "not a number|not a number|||not a number"
+)
+for ((i = 0; i < ${#web_bad_fields[@]}; i += 2)); do
+  echo "${web_bad_fields[i]}" >>"$web_cards"
+  printf '== %s\ncount: \nerrors: %s\n' "${web_bad_fields[i]//$'\t'/ }" "${web_bad_fields[i + 1]}" \
+    >>"$web_test/node-expected"
 done
-web_open "1e400 abc 3 4 0.001" "number too large for a double|not a number|||"
-web_open "3 3 8 8 -1e999" "||||number too large for a double"
+printf '1\0\t2\t3\t4\t0.001\n' >>"$web_cards"
+printf '== 1\0 2 3 4 0.001\ncount: \nerrors: not a number||||\n' >>"$web_test/node-expected"
+timeout 120 node web/module_test.js "$page" <"$web_cards" >"$web_test/node-shown"
+cmp -s "$web_test/node-expected" "$web_test/node-shown" || {
+  echo "card24 CI: the page's module under node gives other text than expected:" >&2
+  diff -a "$web_test/node-expected" "$web_test/node-shown" | head -30 >&2
+  exit 1
+}
+echo "$(grep -c '^== ' "$web_test/node-shown") cards, the same lines and counts as the native" \
+  "program: $(grep -c ' = ' "$web_test/node-shown") lines"
+
+echo "-- sixteen pages dumped at once"
+# Each in a browser of its own, with no virtual time: the page has only its
+# load event to be read by, as a crawler or a preview reads it.
+mapfile -t web_dumped < <(printf '%s\n' "${web_table[@]}"; web_random 4 16 | sed 's/$/ 0.001/')
+web_sandbox=()
+# Chromium's sandbox refuses to start as root.
+[ "$(id -u)" -ne 0 ] || web_sandbox=(--no-sandbox)
+for i in "${!web_dumped[@]}"; do
+  read -r -a fields <<<"${web_dumped[i]}"
+  printf '%s\t%s\t%s\t%s\t%s\n' "${fields[@]}" >"$web_test/dump-$i.card"
+  (
+    mkdir "$web_test/dump-$i"
+    timeout 120 chromium --headless --disable-gpu --no-first-run "${web_sandbox[@]}" \
+      --user-data-dir="$web_test/dump-$i" --dump-dom \
+      "file://$page?$(web_link card "${fields[*]:0:4}" margin "${fields[4]}")" \
+      >"$web_test/dump-$i.html" 2>"$web_test/dump-$i.log"
+  ) &
+done
+wait
+for i in "${!web_dumped[@]}"; do
+  want=$(web_native "$web_test/dump-$i.card" | sed -n 's/^count: //p')
+  grep -qF "<p id=\"count\">$want</p>" "$web_test/dump-$i.html" || {
+    echo "card24 CI: the page dumped for ${web_dumped[i]} does not show \"$want\"" >&2
+    grep -o '<p id="count">[^<]*</p>' "$web_test/dump-$i.html" >&2 || tail -n 5 "$web_test/dump-$i.log" >&2
+    exit 1
+  }
+done
+echo "${#web_dumped[@]} pages, each with its count line"
+
+# Each step for page_test.py goes with what it must write. web_address is
+# the address that the last card solved left, decoded.
+web_steps=$web_test/steps
+web_expected=$web_test/expected
+: >"$web_steps"
+: >"$web_expected"
+web_address=""
+# web_note A B C D MARGIN: the page's note on that card when it has no line:
+# why, where the margin lets nothing count or the numbers are whole.
+web_note() {
+  awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v margin="$5" 'BEGIN {
+    if (margin <= 0)
+      print "note: A margin of 0 or less lets nothing count, not even an exact 24."
+    else if (a == int(a) && b == int(b) && c == int(c) && d == int(d))
+      print "note: card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d," \
+        " a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as" \
+        " (a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here."
+  }'
+}
+# web_expect A B C D MARGIN [-- MESSAGES]: what the page shows for that
+# card: the native program's lines and count line, and its note where it
+# has no line, or, where MESSAGES are given, those messages and nothing
+# else.
+web_expect() {
+  local messages=""
+  if [ $# -eq 7 ] && [ "$6" = "--" ]; then
+    messages=$7
+  elif [ $# -ne 5 ]; then
+    web_fail "$@"
+  fi
+  if [ -z "$messages" ]; then
+    printf '%s\t%s\t%s\t%s\t%s\n' "$@" >"$web_test/card"
+    web_native "$web_test/card" | tail -n +2 | tee "$web_test/card.shown"
+    if grep -qx 'count: 0 solutions were found.' "$web_test/card.shown"; then
+      web_note "$@"
+    fi
+  else
+    printf 'count: \nerrors: %s\n' "$messages"
+  fi
+}
+# web_open A B C D MARGIN [-- MESSAGES]: the card opened by its link.
+web_open() {
+  local query
+  query=$(web_link card "$1 $2 $3 $4" margin "$5")
+  echo "open $query" >>"$web_steps"
+  {
+    echo "== $query"
+    web_expect "$@"
+    echo "address: card=$1 $2 $3 $4&margin=$5"
+  } >>"$web_expected"
+  [ $# -eq 7 ] || web_address="card=$1 $2 $3 $4&margin=$5"
+}
+# web_form STEP T1 T2 T3 T4 T5 [-- MESSAGES]: the five texts sent with STEP
+# (form or keys); as web_open, but a card that does not read leaves the
+# address as it was.
+web_form() {
+  local step=$1
+  shift
+  [ $# -ge 5 ] || web_fail "$step" "$@"
+  printf '%s %s\t%s\t%s\t%s\t%s\n' "$step" "${@:1:5}" >>"$web_steps"
+  {
+    echo "== $1 $2 $3 $4 $5"
+    web_expect "$@"
+    # The texts of a card that reads are given without blanks, so that
+    # they stand in the address as they are.
+    [ $# -ne 5 ] || web_address="card=$1 $2 $3 $4&margin=$5"
+    echo "address: $web_address"
+  } >>"$web_expected"
+}
+
+# The table, each card by its link, and the link of the page itself.
+for card in "${web_table[@]}"; do
+  read -r -a fields <<<"$card"
+  web_open "${fields[@]}"
+done
+web_open 1e400 abc 3 4 0.001 -- "number too large for a double|not a number|||"
+web_open 3 3 8 8 -1e999 -- "||||number too large for a double"
+# A NUL in a link: the field shows it, and it is no number.
+echo "open card=1%0099+2+3+4&margin=0.001" >>"$web_steps"
+printf '== %s\ncount: \nerrors: %s\naddress: %s\n' "card=1%0099+2+3+4&margin=0.001" \
+  "not a number||||" 'card=1\x0099 2 3 4&margin=0.001' >>"$web_expected"
+# Each line once, from the link and by the checkbox.
+echo "open $(web_link card "3 3 8 8" margin 0.001 once 1)" >>"$web_steps"
+printf '== %s\n%s\ncount: 4 solutions were found.\nerrors: ||||\naddress: %s\n' \
+  "$(web_link card "3 3 8 8" margin 0.001 once 1)" "8 / (3 - (8 / 3)) = 24   (4 times)" \
+  "card=3 3 8 8&margin=0.001&once=1" >>"$web_expected"
+echo "click once" >>"$web_steps"
+{
+  echo "== click once"
+  web_expect 3 3 8 8 0.001
+  echo "address: card=3 3 8 8&margin=0.001"
+} >>"$web_expected"
+web_address="card=3 3 8 8&margin=0.001"
 # By keyboard alone: Tab from field to field, Enter in the last.
 web_form keys 1 5 5 5 0.001
 web_form keys 1 5 5 5 x -- "||||not a number"
 
-# At phone width, through the form: 200 random cards of 1 to 13, the same
-# in every run, with bad fields among them, each of which must clear what
-# the card before it showed and keep its address.
+# At phone width, through the form: 100 random cards, with bad fields among
+# them, each of which must clear what the card before it showed and keep its
+# address.
 echo "view 390 844 light" >>"$web_steps"
-mapfile -t web_random < <(awk 'BEGIN {
-  srand(24)
-  for (card = 1; card <= 200; card++)
-    printf "%d %d %d %d\n", int(rand() * 13) + 1, int(rand() * 13) + 1, int(rand() * 13) + 1,
-      int(rand() * 13) + 1
-}')
-for i in "${!web_random[@]}"; do
-  read -r -a fields <<<"${web_random[$i]}"
+mapfile -t web_cards_form < <(web_random 100 24)
+for i in "${!web_cards_form[@]}"; do
+  read -r -a fields <<<"${web_cards_form[i]}"
   web_form form "${fields[@]}" 0.001
   case $i in
-    40) web_form form 1e400 abc 3 4 0.001 -- "number too large for a double|not a number|||" ;;
-    90) web_form form "" 3 8 8 0.001 -- "type a number||||" ;;
-    140) web_form form 3x "3 8" - 1e 0.001 -- \
+    20) web_form form 1e400 abc 3 4 0.001 -- "number too large for a double|not a number|||" ;;
+    45) web_form form "" 3 8 8 0.001 -- "type a number||||" ;;
+    70) web_form form 3x "3 8" - 1e 0.001 -- \
       "not a number|one number to a field|not a number|not a number|" ;;
-    190) web_form form " 3 " 3 8 8 abc -- "||||not a number" ;;
+    95) web_form form " 3 " 3 8 8 abc -- "||||not a number" ;;
   esac
 done
 echo "width" >>"$web_steps"
 echo "width: fits" >>"$web_expected"
+echo "deal 20" >>"$web_steps"
+echo "deal: 20 cards" >>"$web_expected"
+echo "policy" >>"$web_steps"
+echo "policy: refused form-action script-src script-src-attr script-src-elem" >>"$web_expected"
 
-# What a person looks at, kept after the run with the page.
+# What a person looks at, kept after the run with the page; the long lines
+# of the phone's dark shot must wrap.
 web_kept=$(mktemp -d "${TMPDIR:-/tmp}/card24-web.XXXXXX")
 chmod 755 "$web_kept"
 cp "$page" "$web_kept/card24.html"
-web_shot() {  # NAME WIDTH HEIGHT SCHEME "A B C D MARGIN" [MESSAGES]
+web_shot() {  # NAME WIDTH HEIGHT SCHEME A B C D MARGIN [-- MESSAGES]
+  [ $# -ge 9 ] || web_fail "$@"
   echo "view $2 $3 $4" >>"$web_steps"
   web_open "${@:5}"
   echo "width" >>"$web_steps"
   echo "width: fits" >>"$web_expected"
   echo "shot $1" >>"$web_steps"
 }
-web_shot desktop 1280 900 light "3 3 8 8 0.001"
-web_shot desktop-dark 1280 900 dark "1 2 3 4 0.001"
-web_shot phone 390 844 light "3 3 8 8 0.001"
-web_shot phone-dark 390 844 dark "1e300 1e300 24 1 0.001"
-web_shot phone-errors 390 844 light "1e400 abc 3 4 0.001" "number too large for a double|not a number|||"
+web_shot desktop 1280 900 light 3 3 8 8 0.001
+web_shot desktop-dark 1280 900 dark 1 2 3 4 0.001
+web_shot phone 390 844 light 3 3 8 8 0.001
+web_shot phone-dark 390 844 dark 0.000012345678 0.000012345678 24 1 0.001
+web_shot phone-empty 390 844 light 1 1 1 11 0.001
+web_shot phone-errors 390 844 light 1e400 abc 3 4 0.001 -- \
+  "number too large for a double|not a number|||"
 
-echo "-- $(grep -c '^open ' "$web_steps") cards by their links, $(grep -c '^keys ' "$web_steps")" \
-  "by keyboard, $(grep -c '^form ' "$web_steps") through the form"
+echo "-- headless Chromium: $(grep -c '^open ' "$web_steps") cards by their links," \
+  "$(grep -c '^keys ' "$web_steps") by keyboard, $(grep -c '^form ' "$web_steps") through the form"
 timeout 300 python3 web/page_test.py chromium "$page" "$web_kept" <"$web_steps" >"$web_test/shown"
 cmp -s "$web_expected" "$web_test/shown" || {
   echo "card24 CI: the page shows other text than expected:" >&2
   diff "$web_expected" "$web_test/shown" | head -30 >&2
   exit 1
 }
-for name in desktop desktop-dark phone phone-dark phone-errors; do
+for name in desktop desktop-dark phone phone-dark phone-empty phone-errors; do
   [ -s "$web_kept/$name.png" ] || {
     echo "card24 CI: no screenshot $name.png" >&2
     exit 1

@@ -7,7 +7,8 @@
 # exactly what the native build prints on the sessions and on random cards,
 # and read CRLF input as LF input. Configuring must say that the program is
 # linked statically; the ZIP must be made without the Debian package's
-# staging, and hold its four files, the text files with CRLF line ends.
+# staging, and hold its four files, the text files with CRLF line ends, and a
+# README that names only those.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary).
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
@@ -115,6 +116,20 @@ for text in LICENSE.txt README.txt card24.txt; do
     exit 1
   fi
 done
+# The README is the Windows users' own: each file it names is in the ZIP, and
+# it sends no one to man or to the documents of the source tree.
+while read -r name; do
+  [[ " $files " == *"/$name "* ]] || {
+    echo "card24 CI: README.txt in the ZIP names $name, which the ZIP does not hold" >&2
+    exit 1
+  }
+done < <(grep -oE '[A-Za-z0-9_.-]+\.(txt|exe|md|in|html|zip|cmake|sh)\b|\b(README|LICENSE|CHANGELOG)\b' \
+  "$scratch/zip/$folder/README.txt" | sort -u)
+if grep -qE '\bman card24|doc/' "$scratch/zip/$folder/README.txt" ||
+  ! grep -q 'card24\.txt' "$scratch/zip/$folder/README.txt"; then
+  echo "card24 CI: README.txt in the ZIP is not the Windows users' own text" >&2
+  exit 1
+fi
 out=$(printf '3 3 8 8 0.001 n\n' | timeout 60 wine "$scratch/zip/$folder/card24.exe" || true)
 [ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || {
   echo "card24 CI: the card24.exe in the ZIP does not solve 3 3 8 8" >&2

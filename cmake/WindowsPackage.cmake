@@ -4,7 +4,8 @@
 #
 #   card24.exe    the program as the build linked it
 #   card24.txt    the manual page as plain text, for there is no man there
-#   README.txt    README.md
+#   README.txt    doc/windows-readme.txt, the README for Windows users,
+#                 which names only the files of the package
 #   LICENSE.txt   LICENSE
 #
 # A build configured through cmake/mingw-w64.cmake links the program
@@ -44,7 +45,7 @@ function(write_crlf name text)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${folder}/${name}")
   set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
-foreach(pair "README.md README.txt" "LICENSE LICENSE.txt")
+foreach(pair "doc/windows-readme.txt README.txt" "LICENSE LICENSE.txt")
   separate_arguments(pair)
   list(GET pair 0 source)
   list(GET pair 1 name)

@@ -1,7 +1,8 @@
 // The functions the page calls, exported to its script under these C names.
 //
-// card24ReadField(text, value) reads the text of one field as the console
-// reads a number (dialogue/input.h) and gives "" with the number in *value,
+// card24ReadField(text, length, value) reads the text of one field, its
+// length bytes of UTF-8 with any NUL among them, as the console reads a
+// number (dialogue/input.h) and gives "" with the number in *value,
 // or the field's message in the console's words: "not a number", "number
 // too large for a double", and for the page's own cases "type a number"
 // (nothing but blanks) and "one number to a field".
@@ -79,8 +80,11 @@ std::string solutionLines(Card card, double margin, int& count) {
 
 extern "C" {
 
-const char* card24ReadField(const char* text, double* value) {
-  return card24::fieldMessage(text, *value);
+// The length comes with the text, so that a NUL typed or linked into a field
+// is a character that the reader sees, as the console sees it, and not the
+// end of the field.
+const char* card24ReadField(const char* text, std::size_t length, double* value) {
+  return card24::fieldMessage(std::string(text, length), *value);
 }
 
 const char* card24Solve(double a, double b, double c, double d, double margin, int* count) {

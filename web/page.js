@@ -3,18 +3,25 @@
 // module (card24_web.cpp); nothing here parses a number or writes a line.
 //
 // Hooks that stay: the lines are the text of #solutions, the count line that
-// of #count, a field's message that of #<field>-error; once the module has
+// of #count, a field's message that of #<field>-error, and what the page
+// adds about a result or a dealt card that of #note; once the module has
 // started, <html> carries data-card24="ready" and the document gets the
-// event card24-ready.
+// event card24-ready, both before the page's load event.
 'use strict';
 
 (function () {
   const cardFields = ['first', 'second', 'third', 'fourth'];
   const allFields = cardFields.concat(['margin']);
   const form = document.getElementById('card');
-  const button = document.getElementById('solve');
+  const solveButton = document.getElementById('solve');
+  const dealButton = document.getElementById('deal');
+  const once = document.getElementById('once');
   const solutions = document.getElementById('solutions');
   const count = document.getElementById('count');
+  const note = document.getElementById('note');
+  // The lines of the card last solved, as the module gave them, and the
+  // texts of that card for its address; null when nothing is shown.
+  let shown = null;
 
   function input(name) {
     return document.getElementById(name);
@@ -29,14 +36,15 @@
     }
   }
 
-  // Text goes into the module's memory, and what the module gives back
+  // Text goes into the module's memory with its length, so that the reader
+  // sees every character, a NUL among them; what the module gives back
   // comes out of it, through the module's own helpers.
   function readField(module, text) {
-    const size = module.lengthBytesUTF8(text) + 1;
-    const textAddress = module._malloc(size);
+    const length = module.lengthBytesUTF8(text);
+    const textAddress = module._malloc(length + 1);
     const valueAddress = module._malloc(8);
-    module.stringToUTF8(text, textAddress, size);
-    const message = module.UTF8ToString(module._card24ReadField(textAddress, valueAddress));
+    module.stringToUTF8(text, textAddress, length + 1);
+    const message = module.UTF8ToString(module._card24ReadField(textAddress, length, valueAddress));
     const value = module.getValue(valueAddress, 'double');
     module._free(valueAddress);
     module._free(textAddress);
@@ -52,6 +60,59 @@
     return { lines: lines, count: found };
   }
 
+  // With "each line once", every different line once, in the order in which
+  // it first came, with how many times it came where that is more than once.
+  function linesToShow(lines) {
+    if (!once.checked) {
+      return lines;
+    }
+    const times = new Map();
+    for (const line of lines.split('\n')) {
+      if (line !== '') {
+        times.set(line, (times.get(line) || 0) + 1);
+      }
+    }
+    let text = '';
+    times.forEach(function (n, line) {
+      text += n === 1 ? line + '\n' : line + '   (' + n + ' times)\n';
+    });
+    return text;
+  }
+
+  // Why a card has no line, where the reason is not plain to see.
+  function emptyNote(numbers) {
+    if (numbers[4] <= 0) {
+      return 'A margin of 0 or less lets nothing count, not even an exact 24.';
+    }
+    if (!numbers.slice(0, 4).every(Number.isInteger)) {
+      return '';
+    }
+    return 'card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d, ' +
+      'a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as ' +
+      '(a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here.';
+  }
+
+  // Each line in an element of its own, so that a line too long for a phone
+  // wraps with its continuation indented, not as a line of its own; the
+  // text of #solutions stays the lines as given.
+  function showLines(text) {
+    const lines = document.createDocumentFragment();
+    const pieces = text.split('\n');
+    for (let i = 0; i < pieces.length - 1; i++) {
+      const line = document.createElement('span');
+      line.textContent = pieces[i] + '\n';
+      lines.append(line);
+    }
+    solutions.replaceChildren(lines);
+  }
+
+  function clearResults() {
+    solutions.textContent = '';
+    count.textContent = '';
+    note.textContent = '';
+    shown = null;
+  }
+
   // Every field is read and its message shown; the card is searched only
   // when all five read.
   function solve(module) {
@@ -65,38 +126,62 @@
       }
       numbers.push(field.value);
     }
+    clearResults();
     if (firstBad !== null) {
-      solutions.textContent = '';
-      count.textContent = '';
       return firstBad;
     }
     const result = searchCard(module, numbers);
-    solutions.textContent = result.lines;
+    shown = {
+      lines: result.lines,
+      card: cardFields.map(function (name) {
+        return input(name).value.trim();
+      }).join(' '),
+      margin: input('margin').value.trim(),
+    };
+    showLines(linesToShow(result.lines));
     count.textContent = result.count + ' solutions were found.';
+    note.textContent = result.count === 0 ? emptyNote(numbers) : '';
     shareCard();
     return null;
   }
 
   // The address of the card as typed, so that the link gives the same
-  // numbers to the last digit.
+  // numbers to the last digit, and of the choice of each line once.
+  // Without a card shown, the address keeps the card it had.
   function shareCard() {
+    const current = new URLSearchParams(location.search);
     const query = new URLSearchParams();
-    query.set('card', cardFields.map(function (name) {
-      return input(name).value.trim();
-    }).join(' '));
-    query.set('margin', input('margin').value.trim());
+    const card = shown !== null ? shown.card : current.get('card');
+    const margin = shown !== null ? shown.margin : current.get('margin');
+    if (card !== null) {
+      query.set('card', card);
+    }
+    if (margin !== null) {
+      query.set('margin', margin);
+    }
+    if (once.checked) {
+      query.set('once', '1');
+    }
+    setAddress(query);
+  }
+
+  function setAddress(query) {
+    const search = query.toString();
     try {
-      history.replaceState(null, '', '?' + query.toString() + location.hash);
+      history.replaceState(null, '', (search === '' ? location.pathname : '?' + search) +
+        location.hash);
     } catch (error) {
       // Some browsers refuse a new address for a page opened from a file;
       // the card is solved all the same.
     }
   }
 
-  // ?card=3+3+8+8&margin=0.001: the numbers go into the fields in turn; any
-  // beyond the fourth stay in the fourth field, where they are reported.
+  // ?card=3+3+8+8&margin=0.001&once=1: the numbers go into the fields in
+  // turn; any beyond the fourth stay in the fourth field, where they are
+  // reported.
   function fillFromAddress() {
     const query = new URLSearchParams(location.search);
+    once.checked = query.get('once') === '1';
     if (!query.has('card')) {
       return false;
     }
@@ -111,6 +196,30 @@
     return true;
   }
 
+  // A card of the numbers 1 to 13 with at least one line at the margin
+  // 0.001, for practice: its lines wait until the player asks for them.
+  function deal(module) {
+    const numbers = [0, 0, 0, 0, 0.001];
+    do {
+      for (let i = 0; i < 4; i++) {
+        numbers[i] = 1 + Math.floor(Math.random() * 13);
+      }
+    } while (searchCard(module, numbers).count === 0);
+    allFields.forEach(function (name, i) {
+      input(name).value = String(numbers[i]);
+      showMessage(name, '');
+    });
+    clearResults();
+    // The address no longer names a card, so that it does not give this
+    // one's lines away.
+    const query = new URLSearchParams();
+    if (once.checked) {
+      query.set('once', '1');
+    }
+    setAddress(query);
+    note.textContent = 'Dealt: ' + numbers.slice(0, 4).join(' ') + '. Solve shows its lines.';
+  }
+
   function start(module) {
     form.addEventListener('submit', function (event) {
       event.preventDefault();
@@ -119,7 +228,17 @@
         input(firstBad).focus();
       }
     });
-    button.disabled = false;
+    dealButton.addEventListener('click', function () {
+      deal(module);
+    });
+    once.addEventListener('change', function () {
+      if (shown !== null) {
+        showLines(linesToShow(shown.lines));
+      }
+      shareCard();
+    });
+    solveButton.disabled = false;
+    dealButton.disabled = false;
     if (fillFromAddress()) {
       solve(module);
     } else {
@@ -129,13 +248,19 @@
     document.dispatchEvent(new Event('card24-ready'));
   }
 
-  // A browser without WebAssembly stops the module before its promise.
-  function failed(error) {
-    count.textContent = 'card24 cannot run in this browser: ' + error;
-  }
+  // Compiled synchronously, the module has run by the time createCard24()
+  // returns: the card from the link is solved while the page is read, before
+  // its load event. A browser without WebAssembly, or one that refuses to
+  // compile it here, throws instead.
+  let module;
   try {
-    createCard24().then(start, failed);
+    module = createCard24();
+    if (!module.calledRun) {
+      throw new Error('the WebAssembly module did not start');
+    }
   } catch (error) {
-    failed(error);
+    count.textContent = 'card24 cannot run in this browser: ' + error;
+    return;
   }
+  start(module);
 })();

@@ -5,14 +5,28 @@
 
 One browser, spoken to over its DevTools pipe, takes the steps, one a line:
 
-    open QUERY            opens PAGE?QUERY as a link does
+    open QUERY            opens PAGE?QUERY as a link does; the page must
+                          have started, and solved a card it names, by the
+                          time its load event fires
     form T1<tab>...<tab>T5  puts the five texts into the fields and sends
                           the form, as the Solve button does
     keys T1<tab>...<tab>T5  types them as a person does: from the first
                           field, Tab to the next, Enter in the margin field
     view WIDTH HEIGHT light|dark   sets the window and the colour scheme
-    width                 writes "width: fits" if the page is no wider
-                          than the window, so that it does not scroll sideways
+    click ID              clicks the element ID, as a person does
+    deal N                presses "Deal a card" N times, each time checking
+                          that the fields hold a card of the numbers 1 to 13
+                          with the margin 0.001 and nothing else is shown,
+                          then solves it, which must give lines; writes
+                          "deal: N cards" or what was wrong
+    policy                tries what the page's Content-Security-Policy must
+                          refuse: an inserted script, a string run as code,
+                          an inline event handler and a form sent elsewhere;
+                          writes "policy: refused" and the directives that
+                          refused them
+    width                 writes "width: fits" if neither the page nor its
+                          lines are wider than the window, so that nothing
+                          scrolls sideways
     shot NAME             saves the whole page as OUTDIR/NAME.png
 
 After open, form and keys it writes what the page shows:
@@ -20,7 +34,9 @@ After open, form and keys it writes what the page shows:
     == the query, or the five texts
     the text of #solutions, then: count: the text of #count
     errors: the five messages, | between them
-    address: the query part of the page's address
+    note: the text of #note, where it has one
+    address: the query of the page's address, decoded: NAME=VALUE, & between
+             them, any character that does not print as \\xNN
 
 Whatever the page logs as a warning or an error, and any exception in it,
 is written as "console: ..." lines at the end, so that they show in the
@@ -36,15 +52,78 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 WAIT_SECONDS = 30
 FIELDS = ["first", "second", "third", "fourth", "margin"]
 
 SHOWN = """(() => {
   const text = (id) => document.getElementById(id).textContent;
-  return text('solutions') + 'count: ' + text('count') + '\\nerrors: ' +
-    %s.map((name) => text(name + '-error')).join('|') + '\\naddress: ' + location.search + '\\n';
+  return [text('solutions') + 'count: ' + text('count') + '\\nerrors: ' +
+    %s.map((name) => text(name + '-error')).join('|') + '\\n' +
+    (text('note') === '' ? '' : 'note: ' + text('note') + '\\n'), location.search];
 })()""" % json.dumps(FIELDS)
+
+# Before the page's own scripts: whether it had started when its load event
+# fired.
+AT_LOAD = """addEventListener('load', () => {
+  window.card24AtLoad = document.documentElement.getAttribute('data-card24');
+});"""
+
+DEAL = """(() => {
+  const value = (id) => document.getElementById(id).value;
+  document.getElementById('deal').click();
+  const card = %s.slice(0, 4).map(value);
+  const wrong = [];
+  if (!card.every((text) => /^([1-9]|1[0-3])$/.test(text)) || value('margin') !== '0.001') {
+    wrong.push('dealt ' + card.join(' ') + ' at ' + value('margin'));
+  }
+  if (document.getElementById('solutions').textContent !== '' ||
+      document.getElementById('count').textContent !== '' ||
+      new URLSearchParams(location.search).has('card')) {
+    wrong.push('the card before it still shown');
+  }
+  document.getElementById('card').requestSubmit();
+  if (/^0 /.test(document.getElementById('count').textContent)) {
+    wrong.push(card.join(' ') + ' has no lines');
+  }
+  return wrong.join('; ');
+})()""" % json.dumps(FIELDS)
+
+POLICY = """new Promise((resolve) => {
+  const refused = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    refused.push(event.effectiveDirective);
+  });
+  const script = document.createElement('script');
+  script.textContent = 'window.card24Injected = true;';
+  document.body.append(script);
+  // A string run as code; eval itself the DevTools protocol lets through.
+  setTimeout('window.card24Injected = true;', 0);
+  const button = document.createElement('button');
+  button.setAttribute('onclick', 'window.card24Injected = true;');
+  document.body.append(button);
+  button.click();
+  const form = document.createElement('form');
+  form.action = 'https://card24.invalid/';
+  document.body.append(form);
+  form.submit();
+  setTimeout(() => {
+    if (window.card24Injected) {
+      refused.push('(but some code ran)');
+    }
+    resolve(refused.sort().join(' '));
+  }, 200);
+})"""
+
+
+def printable(text):
+    return "".join(c if c.isprintable() else "\\x%02x" % ord(c) for c in text)
+
+
+def address(search):
+    pairs = urllib.parse.parse_qsl(search[1:], keep_blank_values=True)
+    return "&".join("%s=%s" % (printable(name), printable(value)) for name, value in pairs)
 
 
 class Browser:
@@ -143,9 +222,15 @@ class Browser:
                                  targetId=target["targetId"], flatten=True)["sessionId"]
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable")
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=AT_LOAD)
+
+    def shown(self):
+        text, search = self.evaluate(SHOWN)
+        return "%saddress: %s\n" % (text, address(search))
 
     def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
         if "exceptionDetails" in result:
             raise RuntimeError("the test's script failed: %s" % result["exceptionDetails"])
         return result["result"].get("value")
@@ -156,14 +241,9 @@ class Browser:
         deadline = time.monotonic() + WAIT_SECONDS
         while not any(event.get("method") == "Page.loadEventFired" for event in self.events):
             self.note(self.message(deadline))
-        # The module starts after the load, on its own.
-        while self.evaluate("document.documentElement.getAttribute('data-card24')") != "ready":
-            if self.console:
-                raise RuntimeError("the page did not start: " + "; ".join(self.console))
-            if time.monotonic() > deadline:
-                raise RuntimeError("the page did not start within %d s: %s" % (
-                    WAIT_SECONDS, self.evaluate("document.getElementById('count').textContent")))
-            time.sleep(0.02)
+        if self.evaluate("window.card24AtLoad") != "ready":
+            raise RuntimeError("the page had not started by its load event: %s" % "; ".join(
+                self.console + [self.evaluate("document.getElementById('count').textContent")]))
 
     def key(self, key, code, key_code, text=None):
         for kind in ("keyDown", "keyUp"):
@@ -180,14 +260,14 @@ def run(browser, page, outdir, steps, out):
         step, _, argument = line.rstrip("\n").partition(" ")
         if step == "open":
             browser.navigate("file://%s?%s" % (page, argument))
-            out.write("== %s\n%s" % (argument, browser.evaluate(SHOWN)))
+            out.write("== %s\n%s" % (argument, browser.shown()))
         elif step == "form":
             texts = argument.split("\t")
             browser.evaluate("""(() => {
               %s.forEach((name, i) => { document.getElementById(name).value = %s[i]; });
               document.getElementById('card').requestSubmit();
             })()""" % (json.dumps(FIELDS), json.dumps(texts)))
-            out.write("== %s\n%s" % (" ".join(texts), browser.evaluate(SHOWN)))
+            out.write("== %s\n%s" % (" ".join(texts), browser.shown()))
         elif step == "keys":
             texts = argument.split("\t")
             browser.evaluate("document.getElementById('first').focus()")
@@ -198,16 +278,33 @@ def run(browser, page, outdir, steps, out):
                     browser.key("Tab", "Tab", 9)
                 else:
                     browser.key("Enter", "Enter", 13, "\r")
-            out.write("== %s\n%s" % (" ".join(texts), browser.evaluate(SHOWN)))
+            out.write("== %s\n%s" % (" ".join(texts), browser.shown()))
         elif step == "view":
             width, height, scheme = argument.split()
             browser.call("Emulation.setDeviceMetricsOverride", width=int(width),
                          height=int(height), deviceScaleFactor=1, mobile=int(width) < 600)
             browser.call("Emulation.setEmulatedMedia",
                          features=[{"name": "prefers-color-scheme", "value": scheme}])
+        elif step == "click":
+            browser.evaluate("document.getElementById(%s).click()" % json.dumps(argument))
+            out.write("== click %s\n%s" % (argument, browser.shown()))
+        elif step == "deal":
+            wrong = [browser.evaluate(DEAL) for _ in range(int(argument))]
+            wrong = [what for what in wrong if what]
+            out.write("deal: %s\n" % ("; ".join(wrong) if wrong else argument + " cards"))
+        elif step == "policy":
+            before = len(browser.console)
+            refused = browser.evaluate(POLICY)
+            # The browser reports each refusal as an error of its own, which
+            # is expected here; any other stays.
+            browser.evaluate("0")
+            browser.console[before:] = [message for message in browser.console[before:]
+                                        if "Content Security Policy" not in message]
+            out.write("policy: refused %s\n" % refused)
         elif step == "width":
-            fits = browser.evaluate(
-                "document.documentElement.scrollWidth <= window.innerWidth")
+            fits = browser.evaluate("""document.documentElement.scrollWidth <= window.innerWidth &&
+              document.getElementById('solutions').scrollWidth <=
+              document.getElementById('solutions').clientWidth""")
             out.write("width: %s\n" % ("fits" if fits else "wider than the window"))
         elif step == "shot":
             size = browser.call("Page.getLayoutMetrics")["cssContentSize"]
