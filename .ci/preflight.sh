@@ -62,8 +62,10 @@ check_all() {
   need_command x86_64-w64-mingw32-g++-win32 g++-mingw-w64-x86-64-win32
   need_command wine "wine wine64"
   # The web page: emscripten (which runs its optimizer under node with
-  # Debian's acorn, and is itself Python), and the browser that tests it.
+  # Debian's acorn, and is itself Python), node, which also runs the page's
+  # module for its test, and the browser that tests the page.
   need_command em++ emscripten
+  need_command node nodejs
   need_command emcmake emscripten
   need_file /usr/share/nodejs/acorn/package.json node-acorn
   need_command python3 python3
