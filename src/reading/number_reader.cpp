@@ -185,8 +185,9 @@ ReadResult scanCharacters(TextSource& text, double& value) {
   return result != ReadResult::Read && c == EndOfText ? ReadResult::Ended : result;
 }
 
-// Takes the rest of the line, its line end included, as the extraction's
-// caller does with ignore() after a bad number.
+// Takes the rest of the line, its line end included, so that what is read
+// after a bad number starts on the next line, as a user who typed it would
+// start again.
 void discardLine(TextSource& text) {
   while (peek(text) != EndOfText) {
     const auto size = static_cast<std::size_t>(text.end - text.next);
