@@ -1,10 +1,12 @@
 /* The least any program with card24's output can cost: it reads the whole
  * of standard input, then writes a given output file to standard output
- * with exactly the writes that card24 must make: one at each line end, as
- * every line end is flushed, and one after each question whether to go
- * on, which is flushed before the answer is read. The other prompts end
- * at a line end of their own or are followed by one before any other
- * flush point, so they take no write of their own.
+ * with as many writes as card24 must make, one at each flush point: card24
+ * flushes every line end, and every prompt before it reads the answer. The
+ * numbers prompt ends with a line end of its own, and the question is
+ * found by its text. The margin prompt begins with a line end and is
+ * followed by one, so cutting after each line end gives it its write too,
+ * cut elsewhere: "\n", then "Enter a margin of error: \n", where card24
+ * writes "\nEnter a margin of error: ", then "\n".
  * Usage: floor OUTPUT_FILE < INPUT */
 #include <fcntl.h>
 #include <stddef.h>

@@ -14,7 +14,8 @@
 # to round; a figure is the median over the rounds of card24's time over
 # the other's, which a noisy, shared machine moves far less than a best-of
 # figure. strace, where installed, checks that card24 and the floor make
-# the same number of writes.
+# the same number of writes; valgrind, where installed, counts the
+# instructions of a whole run of card24 (and of BASELINE) on each workload.
 #
 # The search: callgrind instructions per trial, from the difference between
 # runs of 550 and 50 cards without a solution (so start-up drops out),
@@ -73,6 +74,14 @@ median() {
       printf "%.3f", NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }'
 }
 
+# run_instructions COMMAND: the instructions of a whole run of the command
+# on the workload's input, start-up and all (callgrind).
+run_instructions() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.run" "$1" <"$work/input" \
+    >/dev/null 2>"$work/valgrind.run"
+  awk '/^summary:/ { print $2 }' "$work/callgrind.run"
+}
+
 # writes COMMAND...: the number of writes the command makes on the input.
 writes() {
   strace -f -c -e trace=write -o "$work/strace" "$@" <"$work/input" >/dev/null 2>&1
@@ -115,6 +124,16 @@ for workload in lines unsolved; do
   if command -v strace >/dev/null; then
     # shellcheck disable=SC2086 # the floor's command carries its argument
     echo "  writes: card24 $(writes "$card24"), the floor $(writes $work/floor "$work/expected")"
+  fi
+  if command -v valgrind >/dev/null; then
+    ours=$(run_instructions "$card24")
+    if [ -n "$baseline" ]; then
+      theirs=$(run_instructions "$baseline")
+      echo "  instructions: card24 $ours, $baseline $theirs:" \
+        "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')"
+    else
+      echo "  instructions: card24 $ours"
+    fi
   fi
 done
 

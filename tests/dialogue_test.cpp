@@ -1,16 +1,15 @@
 #include "dialogue/dialogue.h"
 
+#include "platform/system_io.h"
+#include "support/memory_system.h"
 #include "support/peak_memory.h"
-#include "support/redirected_streams.h"
-#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 namespace card24 {
@@ -27,19 +26,22 @@ struct Session {
   int status;
   std::string out;
   std::string err;
+  int outputWrites;
 };
 
-// Runs the dialogue with the given buffers as standard input and output;
-// gives its status and leaves in err what it wrote to standard error.
-int runDialogueOn(std::streambuf& input, std::streambuf& output, std::string& err,
-                  StreamErrors streamErrors = {}) {
-  std::stringbuf errors;
-  int status = 0;
-  {
-    const RedirectedStreams redirect(&input, &output, &errors);
-    status = runDialogue(streamErrors);
+// Runs the dialogue on the standard descriptors, which system answers for;
+// gives its status and, if asked, the input that it left unread. The
+// reader reads nothing after the end, and each message is one write.
+int runDialogueOn(MemorySystem& system, std::string* unread = nullptr) {
+  ConsoleReader in{StandardInput};
+  ConsoleWriter out{StandardOutput};
+  ConsoleWriter errors{StandardError};
+  const int status = runDialogue(in, out, errors);
+  if (unread != nullptr) {
+    *unread = std::string(in.buffer + in.next, in.buffer + in.end) + system.unread();
   }
-  err = errors.str();
+  EXPECT_EQ(system.readsAfterTheEnd(), 0);
+  EXPECT_EQ(system.errorWrites(), std::count(system.err().begin(), system.err().end(), '\n'));
   return status;
 }
 
@@ -47,13 +49,13 @@ int runDialogueOn(std::streambuf& input, std::streambuf& output, std::string& er
 // before it could exhaust memory.
 constexpr std::size_t SessionOutputLimit = 64 << 20;
 
-Session runSession(const std::string& input) {
-  std::stringbuf in(input);
-  LimitedOutput out(SessionOutputLimit);
-  Session session;
-  session.status = runDialogueOn(in, out, session.err);
-  session.out = out.text();
-  return session;
+// The input arrives in reads of at most piece bytes.
+Session runSession(const std::string& input, std::size_t piece = 4096) {
+  MemorySystem system(input);
+  system.piece = piece;
+  system.outputLimit = SessionOutputLimit;
+  const int status = runDialogueOn(system);
+  return {status, system.out(), system.err(), system.outputWrites()};
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -77,11 +79,16 @@ std::string repeated(const std::string& piece, size_t times) {
 
 const std::string Card3388 = repeated("8 / (3 - (8 / 3)) = 24\n", 4);
 
+// One write at each flush point: the title, its blank line, each prompt,
+// the line end after the margin, each solution line, the blank line after
+// them, the count, its blank line, the question, the line end after the
+// answer and the separator.
 TEST(Dialogue, WholeSessionByteForByte) {
   const Session s = runSession("3 3 8 8\n0.001\nn\n");
   EXPECT_EQ(s.out, Title + card(Card3388, 4));
   EXPECT_EQ(s.status, 0);
   EXPECT_EQ(s.err, "");
+  EXPECT_EQ(s.outputWrites, 15);
 }
 
 TEST(Dialogue, CountOfOneAndOfZeroUseTheSameWords) {
@@ -89,16 +96,18 @@ TEST(Dialogue, CountOfOneAndOfZeroUseTheSameWords) {
             Title + card("6 / (1 - (3 / 4)) = 24\n", 1) + card("", 0));
 }
 
-// The input is not echoed, so how it is spread over lines does not show in
-// the output.
+// The input is not echoed, so how it is spread over lines, and over the
+// reads that bring it, does not show in the output.
 TEST(Dialogue, LayoutOfTheInputDoesNotMatter) {
   const std::string expected = Title + card(Card3388, 4) + card(Card3388, 4);
   for (const char* input :
        {"3 3 8 8 0.001 y 8 8 3 3 0.001 n", "3\n3\n\n8\t8\n0.001\ny\n8 8 3 3\n\n 0.001\n\n  n\n",
         "3 3 8 8\r\n0.001\r\nY\r\n3 8 3 8\r\n0.001\r\nN\r\n"}) {
-    const Session s = runSession(input);
-    EXPECT_EQ(s.out, expected) << input;
-    EXPECT_EQ(s.status, 0) << input;
+    for (const std::size_t piece : {1, 3, 4096}) {
+      const Session s = runSession(input, piece);
+      EXPECT_EQ(s.out, expected) << input << piece;
+      EXPECT_EQ(s.status, 0) << input << piece;
+    }
   }
 }
 
@@ -276,13 +285,13 @@ TEST(Dialogue, EveryCutOfTheOutputStopsTheRun) {
       {promptEnd(Separator + NumbersPrompt), "1 2 3 4 0.001 n"},
   };
   for (size_t limit = 0; limit <= full.out.size(); ++limit) {
-    std::stringbuf in(input);
-    LimitedOutput out(limit);
-    std::string err;
-    const int status = runDialogueOn(in, out, err);
-    const std::string unread(std::istreambuf_iterator<char>(&in), {});
+    MemorySystem system(input);
+    system.outputLimit = limit;
+    std::string unread;
+    const int status = runDialogueOn(system, &unread);
+    const std::string& err = system.err();
     const std::string where = "output cut after " + std::to_string(limit);
-    EXPECT_EQ(out.text(), full.out.substr(0, limit)) << where;
+    EXPECT_EQ(system.out(), full.out.substr(0, limit)) << where;
     if (limit == full.out.size()) {
       EXPECT_EQ(status, 0) << where;
       EXPECT_EQ(err, "") << where;
@@ -301,83 +310,75 @@ TEST(Dialogue, EveryCutOfTheOutputStopsTheRun) {
 }
 
 // A read that fails, at a boundary or inside a number, ends the run as the
-// end of input does, at the prompt it was waiting at, but names the failure:
-// the error that the buffer kept, or no reason where it kept none.
+// end of input does, at the prompt it was waiting at, but names the failure.
 TEST(Dialogue, FailedReadEndsTheRunWithItsReason) {
-  using Failure = FailingInput::Failure;
   struct Case {
     const char* input;
-    Failure failure;
     int error;
     std::string out;
-    std::string err;
   };
-  const std::string cannotRead = "card24: cannot read standard input: ";
   const std::string atMargin = Title + NumbersPrompt + MarginPrompt + "\n";
   const std::string atQuestion =
       Title + NumbersPrompt + MarginPrompt + "\n\n0 solutions were found.\n\n" + Question + "\n";
   const Case cases[] = {
-      {"", Failure::KeepError, EISDIR, Title + NumbersPrompt + "\n",
-       cannotRead + std::strerror(EISDIR) + "\n"},
+      {"", EISDIR, Title + NumbersPrompt + "\n"},
       // The 4 may have been cut short: the card is not taken.
-      {"1 2 3 4", Failure::KeepError, EIO, Title + NumbersPrompt + "\n",
-       cannotRead + std::strerror(EIO) + "\n"},
-      {"1 2 3 4 ", Failure::KeepError, EIO, atMargin, cannotRead + std::strerror(EIO) + "\n"},
-      {"1 2 3 4 0.0", Failure::KeepError, ECONNRESET, atMargin,
-       cannotRead + std::strerror(ECONNRESET) + "\n"},
-      {"1 1 1 11 0 ", Failure::KeepError, EIO, atQuestion, cannotRead + std::strerror(EIO) + "\n"},
-      {"1 2 3", Failure::Throw, 0, Title + NumbersPrompt + "\n", cannotRead + "read error\n"},
-      {"1 2 3 4 1e-", Failure::Throw, 0, atMargin, cannotRead + "read error\n"},
-      {"1 1 1 11 0\n", Failure::Throw, 0, atQuestion, cannotRead + "read error\n"},
+      {"1 2 3 4", EIO, Title + NumbersPrompt + "\n"},
+      {"1 2 3 4 ", EIO, atMargin},
+      {"1 2 3 4 0.0", ECONNRESET, atMargin},
+      {"1 2 3 4 1e-", EIO, atMargin},
+      {"1 1 1 11 0 ", EIO, atQuestion},
+      {"1 1 1 11 0\n", EIO, atQuestion},
   };
   for (const Case& c : cases) {
-    FailingInput in(c.input, c.failure, c.error);
-    LimitedOutput out(SessionOutputLimit);
-    std::string err;
-    const int status =
-        runDialogueOn(in, out, err, {FailingInput::keptError, LimitedOutput::keptError});
-    EXPECT_EQ(status, 1) << c.input;
-    EXPECT_EQ(out.text(), c.out) << c.input;
-    EXPECT_EQ(err, c.err) << c.input;
+    MemorySystem system(c.input, c.error);
+    EXPECT_EQ(runDialogueOn(system), 1) << c.input;
+    EXPECT_EQ(system.out(), c.out) << c.input;
+    EXPECT_EQ(system.err(),
+              std::string("card24: cannot read standard input: ") + std::strerror(c.error) + "\n")
+        << c.input;
   }
 }
 
-// The message of a failed write names the error that the output buffer kept,
+// The message of a failed write names the error that the writer kept,
 // whatever set errno since: here strtod's ERANGE for a margin too small for a
 // double, read after the margin prompt could not be written whole.
-TEST(Dialogue, WriteErrorIsTheBuffersNotTheLatestErrno) {
+TEST(Dialogue, WriteErrorIsTheWritersNotTheLatestErrno) {
   const std::string input = "3 3 8 8 1e-400 n";
   const size_t marginPromptEnd = (Title + NumbersPrompt + MarginPrompt).size();
   for (const size_t limit : {marginPromptEnd - 1, marginPromptEnd, marginPromptEnd + 1}) {
-    std::stringbuf in(input);
-    LimitedOutput out(limit);
-    std::string err;
-    EXPECT_EQ(runDialogueOn(in, out, err, {nullptr, LimitedOutput::keptError}), 1);
-    EXPECT_EQ(err,
+    MemorySystem system(input);
+    system.outputLimit = limit;
+    EXPECT_EQ(runDialogueOn(system), 1);
+    EXPECT_EQ(system.err(),
               std::string("card24: cannot write standard output: ") + std::strerror(ENOSPC) + "\n")
         << "output cut after " << limit;
   }
-  // A buffer that keeps no error gives a failure without a reason.
-  std::stringbuf in(input);
-  LimitedOutput out(marginPromptEnd);
-  std::string err;
-  EXPECT_EQ(runDialogueOn(in, out, err), 1);
-  EXPECT_EQ(err, "card24: cannot write standard output: write error\n");
 }
 
 TEST(Dialogue, ThousandsOfCardsUseNoMoreMemoryThanOne) {
   if (peakKilobytes() < 0) {
     GTEST_SKIP() << "no /proc/self/status here";
   }
-  const auto run = [](long long cards) {
-    RepeatingInput in("", "24 1 1 0 0.001 y\n", cards, "3 3 8 8 0.001 n\n");
-    DiscardingOutput out;
-    std::string err;
-    return runDialogueOn(in, out, err);
+  // The input is made, and its memory taken, before the peak is noted.
+  const auto input = [](int cards) {
+    std::string text;
+    for (int i = 0; i < cards; ++i) {
+      text += "24 1 1 0 0.001 y\n";
+    }
+    return text + "3 3 8 8 0.001 n\n";
   };
-  ASSERT_EQ(run(10), 0);
+  const auto run = [](MemorySystem& system) {
+    system.keepOutput = false;
+    return runDialogueOn(system);
+  };
+  {
+    MemorySystem few(input(10));
+    ASSERT_EQ(run(few), 0);
+  }
+  MemorySystem many(input(5000));
   const long before = peakKilobytes();
-  ASSERT_EQ(run(5000), 0);
+  ASSERT_EQ(run(many), 0);
   EXPECT_LT(peakKilobytes() - before, 256) << "kB more at the peak";
 }
 

@@ -1,17 +1,17 @@
-// The system layer's promises, through both stream buffers, with the system
-// calls scripted one by one (support/scripted_system_calls.h): what a pipe
+// The system layer's promises, through the console's reader and writer, with
+// the system calls scripted one by one (support/scripted_system_calls.h): what a pipe
 // or a terminal gives only by chance, a short write, an interrupted call, a
 // descriptor that would block, a wait that fails, is here on demand.
 #include "platform/system_io.h"
 
-#include "dialogue/input_buffer.h"
-#include "dialogue/output_buffer.h"
+#include "dialogue/console_reader.h"
+#include "dialogue/console_writer.h"
 #include "support/scripted_system_calls.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,18 +29,19 @@ struct Case {
   const char* what;
   Side side;
   std::vector<ScriptedCall> script;
-  std::string arrived;  // what the reader got, or the descriptor took
-  int error;            // the error that the buffer keeps
+  std::string arrived;  // the numbers read, or what the descriptor took
+  int error;            // the error that the reader or the writer keeps
 };
 
-// The input side reads everything the buffer gives; the output side writes
-// Line and flushes it. After a failure each is asked once more, and must
-// neither read nor write.
+// The input side reads numbers until the input ends; the output side writes
+// Line and flushes it. After the end or a failure each is asked once more,
+// and must neither read nor write. A number that a failure may have cut
+// short is not read.
 std::vector<Case> cases() {
   const Side in = Side::Input;
   const Side out = Side::Output;
   return {
-      {"pieces, then the end", in, {readOf("3 3"), readOf(" 8 8\n"), readEnd()}, "3 3 8 8\n", 0},
+      {"pieces, then the end", in, {readOf("3 3"), readOf(" 8 8\n"), readEnd()}, "3 3 8 8", 0},
       {"interrupted read", in, {readFails(EINTR), readOf("24"), readEnd()}, "24", 0},
       {"empty non-blocking descriptor, then ready",
        in,
@@ -55,9 +56,9 @@ std::vector<Case> cases() {
       {"a wait that fails gives its own reason",
        in,
        {readOf("1 2"), readFails(EAGAIN), waitToRead(ENOMEM)},
-       "1 2",
+       "1",
        ENOMEM},
-      {"an I/O error", in, {readOf("1 2 "), readFails(EIO)}, "1 2 ", EIO},
+      {"an I/O error", in, {readOf("1 2 "), readFails(EIO)}, "1 2", EIO},
       {"an error at once", in, {readFails(EISDIR)}, "", EISDIR},
 
       {"one write takes it all", out, {writeAll()}, Line, 0},
@@ -98,26 +99,38 @@ std::string scriptProblems(const ScriptedSystem& system) {
   return problems;
 }
 
-TEST(SystemIo, ScriptedCallsThroughBothBuffers) {
+// The numbers that reader gives until the input ends, and the error it
+// ends with.
+std::string numbersUntilTheEnd(ConsoleReader& reader, int& error) {
+  std::ostringstream numbers;
+  double value = 0.0;
+  Reading read = readNumber(reader, value);
+  for (; read.result == ReadResult::Read; read = readNumber(reader, value)) {
+    numbers << (numbers.tellp() > 0 ? " " : "") << value;
+  }
+  error = read.error;
+  return numbers.str();
+}
+
+TEST(SystemIo, ScriptedCallsThroughTheReaderAndTheWriter) {
   for (const Case& c : cases()) {
     ScriptedSystem system(c.script);
     std::string arrived;
     int error = 0;
     if (c.side == Side::Input) {
-      InputBuffer buffer(Descriptor);
-      arrived.assign(std::istreambuf_iterator<char>(&buffer), {});
-      error = buffer.error();
-      if (error != 0) {
-        EXPECT_EQ(buffer.sgetc(), std::char_traits<char>::eof()) << c.what;
-      }
+      ConsoleReader reader{Descriptor};
+      arrived = numbersUntilTheEnd(reader, error);
+      double value = 0.0;
+      const Reading again = readNumber(reader, value);
+      EXPECT_EQ(again.result, ReadResult::Ended) << c.what;
+      EXPECT_EQ(again.error, error) << c.what;
     } else {
-      OutputBuffer buffer(Descriptor);
-      buffer.sputn(Line.data(), static_cast<std::streamsize>(Line.size()));
-      EXPECT_EQ(buffer.pubsync(), c.error == 0 ? 0 : -1) << c.what;
-      error = buffer.error();
+      ConsoleWriter writer{Descriptor};
+      append(writer, Line.data(), Line.size());
+      EXPECT_EQ(flush(writer), c.error == 0) << c.what;
+      error = writer.error;
       if (error != 0) {
-        buffer.sputn(Line.data(), static_cast<std::streamsize>(Line.size()));
-        EXPECT_EQ(buffer.pubsync(), -1) << c.what;
+        EXPECT_FALSE(append(writer, Line.data(), Line.size()) && flush(writer)) << c.what;
       }
       arrived = system.written();
     }
@@ -127,14 +140,18 @@ TEST(SystemIo, ScriptedCallsThroughBothBuffers) {
   }
 }
 
-// A plain end is no failure: the buffer reads again when asked, and what
-// came after the end is read.
-TEST(SystemIo, InputReadsAgainAfterAnEnd) {
-  ScriptedSystem system({readOf("y"), readEnd(), readOf("n"), readEnd()});
-  InputBuffer buffer(Descriptor);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(&buffer), {}), "y");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(&buffer), {}), "n");
-  EXPECT_EQ(buffer.error(), 0);
+// The end is the end for good: the reader asks the system for nothing
+// more, as the dialogue ends at a terminal's Ctrl-D.
+TEST(SystemIo, InputReadsNothingAfterTheEnd) {
+  ScriptedSystem system({readOf("y"), readEnd()});
+  ConsoleReader reader{Descriptor};
+  char answer = 0;
+  EXPECT_EQ(readAnswer(reader, answer).result, ReadResult::Read);
+  for (int i = 0; i < 2; ++i) {
+    const Reading end = readAnswer(reader, answer);
+    EXPECT_EQ(end.result, ReadResult::Ended);
+    EXPECT_EQ(end.error, 0);
+  }
   EXPECT_EQ(scriptProblems(system), "");
 }
 

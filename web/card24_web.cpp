@@ -2,7 +2,7 @@
 //
 // card24ReadField(text, length, value) reads the text of one field, its
 // length bytes of UTF-8 with any NUL among them, as the console reads a
-// number (dialogue/input.h) and gives "" with the number in *value,
+// number (reading/number_reader.h) and gives "" with the number in *value,
 // or the field's message in the console's words: "not a number", "number
 // too large for a double", and for the page's own cases "type a number"
 // (nothing but blanks) and "one number to a field".
@@ -11,12 +11,12 @@
 // solution lines exactly as the console writes them, each with its line
 // end, and their number in *count. The text stays valid until the next
 // call.
-#include "dialogue/input.h"
+#include "reading/number_reader.h"
+#include "reading/text_source.h"
 #include "solver/search.h"
 
 #include <cctype>
 #include <cstddef>
-#include <sstream>
 #include <string>
 
 namespace card24 {
@@ -40,26 +40,25 @@ const char* fieldMessage(const std::string& text, double& value) {
   if (first == text.size()) {
     return "type a number";
   }
-  std::istringstream in(text + '\n');
-  switch (readNumber(in, value).result) {
+  const std::string line = text + '\n';
+  TextSource source{line.data(), line.data() + line.size(), nullptr, nullptr};
+  switch (readNumber(source, value)) {
     case ReadResult::Read:
       break;
     case ReadResult::TooLarge:
       return "number too large for a double";
     case ReadResult::NotNumber:
     case ReadResult::Ended:
-    case ReadResult::Failed:
       return "not a number";
   }
-  const int next = in.peek();
-  if (next == std::char_traits<char>::eof()) {
+  const int next = peek(source);
+  if (next == EndOfText) {
     return "";
   }
   if (!isBlank(static_cast<char>(next))) {
     return "not a number";
   }
-  in >> std::ws;
-  return in.peek() == std::char_traits<char>::eof() ? "" : "one number to a field";
+  return skipWhiteSpace(source) == EndOfText ? "" : "one number to a field";
 }
 
 // Each line the search hands over is kept, all of it: a string takes any

@@ -1,38 +1,64 @@
 #include "dialogue/console_writer.h"
 
+#include "platform/system_io.h"
+
 #include <charconv>
+#include <cstring>
 
 namespace card24 {
 namespace {
 
-// Stream buffers may throw where they fail; the stream's own writes would
-// catch that and go bad, and so does the writer, so that no exception leaves
-// the dialogue.
-template <typename Write>
-bool guarded(ConsoleWriter& writer, Write write) {
-  if (writer.failed) {
-    return false;
+// Writes size bytes from data, in as many writes as the system needs to
+// take them all; a failure is kept.
+bool writeAll(ConsoleWriter& writer, const char* data, std::size_t size) {
+  const char* const end = data + size;
+  while (data < end) {
+    const Transfer written = writeSome(writer.fd, data, static_cast<std::size_t>(end - data));
+    if (written.error != 0) {
+      writer.error = written.error;
+      return false;
+    }
+    data += written.bytes;
   }
-  try {
-    writer.failed = !write(*writer.buffer);
-  } catch (...) {
-    writer.failed = true;
-  }
-  return !writer.failed;
+  return true;
 }
 
+// Writes what waits; it is dropped either way.
+bool writePending(ConsoleWriter& writer) {
+  const std::size_t size = writer.pending;
+  writer.pending = 0;
+  return writeAll(writer, writer.buffer, size);
+}
+
+// A line that finds nothing waiting, as every solution line does, is
+// written from where it is: the same one write, without copying it first.
 bool writeLine(void* context, const char* line, std::size_t length) {
   ConsoleWriter& writer = *static_cast<ConsoleWriter*>(context);
+  if (writer.pending == 0) {
+    return writer.error == 0 && writeAll(writer, line, length);
+  }
   return append(writer, line, length) && flush(writer);
 }
 
 }  // namespace
 
 bool append(ConsoleWriter& writer, const char* text, std::size_t length) {
-  return guarded(writer, [&](std::streambuf& buffer) {
-    const auto count = static_cast<std::streamsize>(length);
-    return buffer.sputn(text, count) == count;
-  });
+  if (writer.error != 0) {
+    return false;
+  }
+  if (length > sizeof writer.buffer - writer.pending) {
+    // What waits goes first; text longer than the whole buffer follows it
+    // at once.
+    if (!writePending(writer)) {
+      return false;
+    }
+    if (length > sizeof writer.buffer) {
+      return writeAll(writer, text, length);
+    }
+  }
+  std::memcpy(writer.buffer + writer.pending, text, length);
+  writer.pending += length;
+  return true;
 }
 
 bool appendCount(ConsoleWriter& writer, int count) {
@@ -42,7 +68,7 @@ bool appendCount(ConsoleWriter& writer, int count) {
 }
 
 bool flush(ConsoleWriter& writer) {
-  return guarded(writer, [](std::streambuf& buffer) { return buffer.pubsync() == 0; });
+  return writer.error == 0 && writePending(writer);
 }
 
 LineOutput solutionLines(ConsoleWriter& writer) {

@@ -1,38 +1,40 @@
-// The dialogue's one writer to standard output. The prompts, the count, the
-// question, the separator and the solution lines are appended to the buffer
-// under std::cout, and each flush point hands what waits there to the
-// system: one write each (more only where the system takes part of it at a
-// time), so the dialogue makes exactly one write per flush.
+// The dialogue's writer, one for standard output and one for standard
+// error: it appends the text it is given to a buffer of its own and, at each
+// flush point, hands all that waits to the system (platform/system_io.h) in
+// one write, more only where the system takes part of it at a time. So the
+// dialogue makes exactly one write per flush point: each prompt, each line
+// end, each message.
 //
-// It works on the buffer itself, not through the stream's formatting and
-// flush. std::cout stays bound to the same buffer, so that anything written
-// through it comes out in its place among the rest. The first failure (the
-// buffer takes less than it is given, fails a flush, or throws) is kept as
-// failed: from then on the writer writes nothing and gives false, and the
-// reason is the one that the buffer kept (KeptError in dialogue/input.h).
+// The first failed write is kept as error, with what it had to write
+// dropped: from then on the writer writes nothing and each call gives false.
+// A descriptor that would block is waited for, and an interrupted write is
+// made again.
 #ifndef CARD24_DIALOGUE_CONSOLE_WRITER_H_
 #define CARD24_DIALOGUE_CONSOLE_WRITER_H_
 
 #include "solver/search.h"
 
 #include <cstddef>
-#include <streambuf>
 
 namespace card24 {
 
+// Made as ConsoleWriter{fd}.
 struct ConsoleWriter {
-  std::streambuf* buffer;
-  bool failed;
+  int fd;
+  int error = 0;            // 0 until a write fails
+  std::size_t pending = 0;  // the bytes waiting in buffer
+  // Far more than a line or a prompt; a caller that flushes seldom fills
+  // it, and then it is written when full.
+  char buffer[4096] = {};
 };
 
-// Appends text to the buffer; whether it and everything before it was
-// taken.
+// Appends text; whether it and everything before it was taken.
 bool append(ConsoleWriter& writer, const char* text, std::size_t length);
 
 // Appends count in decimal.
 bool appendCount(ConsoleWriter& writer, int count);
 
-// A flush point: whether what waits in the buffer reached the system.
+// A flush point: whether everything appended reached the system.
 bool flush(ConsoleWriter& writer);
 
 // The LineOutput for the search: each line is appended and flushed.

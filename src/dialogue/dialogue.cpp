@@ -1,11 +1,8 @@
 #include "dialogue/dialogue.h"
 
-#include "dialogue/console_writer.h"
-#include "dialogue/input.h"
 #include "solver/search.h"
 
 #include <cstring>
-#include <iostream>
 
 namespace card24 {
 namespace {
@@ -16,45 +13,51 @@ const char MarginPrompt[] = "\nEnter a margin of error: ";
 const char Question[] = "Another 24 card? (y=yes, n=no) ";
 const char Separator[] = "--------------------------------------------------------";
 
-enum class Step { Done, InputEnded, InputFailed, OutputFailed };
+enum class Step { Done, InputEnded, OutputFailed };
 
-// How a step of the dialogue ended, with the error of a failed read.
+// How a step of the dialogue ended, with the error of a failed read or
+// write (0 at the plain end of the input).
 struct Outcome {
   Step step;
   int error;
 };
-
-Outcome outcomeOf(Reading read) {
-  return {read.result == ReadResult::Failed ? Step::InputFailed : Step::InputEnded, read.error};
-}
 
 template <std::size_t Size>
 bool append(ConsoleWriter& out, const char (&text)[Size]) {
   return append(out, text, Size - 1);
 }
 
+bool appendText(ConsoleWriter& out, const char* text) {
+  return append(out, text, std::strlen(text));
+}
+
 void endLine(ConsoleWriter& out) {
   append(out, "\n") && flush(out);
 }
 
-const char* reason(int error, const char* unknown) {
-  return error != 0 ? std::strerror(error) : unknown;
+// Writes "card24: " and the parts given to errors in one write.
+void report(ConsoleWriter& errors, const char* first, const char* second) {
+  append(errors, "card24: ") && appendText(errors, first) && appendText(errors, second) &&
+      append(errors, "\n") && flush(errors);
 }
 
-int stop(Outcome outcome, ConsoleWriter& out, StreamErrors errors) {
+// The step after a prompt that could not be written.
+Outcome outputFailed(const ConsoleWriter& out) {
+  return {Step::OutputFailed, out.error};
+}
+
+int stop(Outcome outcome, ConsoleWriter& out, ConsoleWriter& errors) {
   if (outcome.step == Step::OutputFailed) {
-    const int error = errors.output != nullptr ? errors.output(*out.buffer) : 0;
-    std::cerr << "card24: cannot write standard output: " << reason(error, "write error") << '\n';
+    report(errors, "cannot write standard output: ", std::strerror(outcome.error));
     return 1;
   }
   // The line of the prompt that was waiting is ended, as the user's Enter
   // would have ended it.
   endLine(out);
-  if (outcome.step == Step::InputFailed) {
-    std::cerr << "card24: cannot read standard input: " << reason(outcome.error, "read error")
-              << '\n';
+  if (outcome.error != 0) {
+    report(errors, "cannot read standard input: ", std::strerror(outcome.error));
   } else {
-    std::cerr << "card24: input ended before the answer n\n";
+    report(errors, "input ended before the answer n", "");
   }
   return 1;
 }
@@ -62,41 +65,41 @@ int stop(Outcome outcome, ConsoleWriter& out, StreamErrors errors) {
 // Writes the prompt and reads count numbers, as often as the text typed is
 // not a number.
 template <std::size_t Size>
-Outcome askNumbers(ConsoleWriter& out, const char (&prompt)[Size], double* const values[],
-                   int count, const char* again, KeptError inputError) {
+Outcome askNumbers(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors,
+                   const char (&prompt)[Size], double* const values[], int count,
+                   const char* again) {
   for (;;) {
     if (!(append(out, prompt) && flush(out))) {
-      return {Step::OutputFailed, 0};
+      return outputFailed(out);
     }
     Reading read{ReadResult::Read, 0};
     for (int i = 0; i < count && read.result == ReadResult::Read; ++i) {
-      read = readNumber(std::cin, *values[i], inputError);
+      read = readNumber(in, *values[i]);
     }
     switch (read.result) {
       case ReadResult::Read:
         return {Step::Done, 0};
       case ReadResult::Ended:
-      case ReadResult::Failed:
-        return outcomeOf(read);
+        return {Step::InputEnded, read.error};
       case ReadResult::NotNumber:
-        std::cerr << "card24: not a number: " << again << '\n';
+        report(errors, "not a number: ", again);
         break;
       case ReadResult::TooLarge:
-        std::cerr << "card24: number too large for a double: " << again << '\n';
+        report(errors, "number too large for a double: ", again);
         break;
     }
   }
 }
 
 // Asks the question until the answer is y or n.
-Outcome askAnother(ConsoleWriter& out, char& answer, KeptError inputError) {
+Outcome askAnother(ConsoleReader& in, ConsoleWriter& out, char& answer) {
   for (;;) {
     if (!(append(out, Question) && flush(out))) {
-      return {Step::OutputFailed, 0};
+      return outputFailed(out);
     }
-    const Reading read = readAnswer(std::cin, answer, inputError);
+    const Reading read = readAnswer(in, answer);
     if (read.result != ReadResult::Read) {
-      return outcomeOf(read);
+      return {Step::InputEnded, read.error};
     }
     if (answer == 'y' || answer == 'n') {
       return {Step::Done, 0};
@@ -104,7 +107,9 @@ Outcome askAnother(ConsoleWriter& out, char& answer, KeptError inputError) {
   }
 }
 
-int converse(ConsoleWriter& out, StreamErrors errors) {
+}  // namespace
+
+int runDialogue(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors) {
   Card card{};
   double margin = 0.0;
   char answer = 0;
@@ -116,11 +121,10 @@ int converse(ConsoleWriter& out, StreamErrors errors) {
   endLine(out);
   for (;;) {
     int solutionCount = 0;
-    Outcome outcome = askNumbers(out, NumbersPrompt, cardNumbers, 4,
-                                 "type the four numbers of the card again", errors.input);
+    Outcome outcome = askNumbers(in, out, errors, NumbersPrompt, cardNumbers, 4,
+                                 "type the four numbers of the card again");
     if (outcome.step == Step::Done) {
-      outcome =
-          askNumbers(out, MarginPrompt, marginNumber, 1, "type the margin again", errors.input);
+      outcome = askNumbers(in, out, errors, MarginPrompt, marginNumber, 1, "type the margin again");
     }
     if (outcome.step != Step::Done) {
       return stop(outcome, out, errors);
@@ -132,32 +136,20 @@ int converse(ConsoleWriter& out, StreamErrors errors) {
     append(out, " solutions were found.");
     endLine(out);
     endLine(out);
-    outcome = askAnother(out, answer, errors.input);
+    outcome = askAnother(in, out, answer);
     if (outcome.step != Step::Done) {
       return stop(outcome, out, errors);
     }
     endLine(out);
     append(out, Separator);
     endLine(out);
-    if (out.failed) {
-      return stop({Step::OutputFailed, 0}, out, errors);
+    if (out.error != 0) {
+      return stop(outputFailed(out), out, errors);
     }
     if (answer == 'n') {
       return 0;
     }
   }
-}
-
-}  // namespace
-
-int runDialogue(StreamErrors errors) {
-  ConsoleWriter out{std::cout.rdbuf(), std::cout.rdbuf() == nullptr};
-  // The writer flushes before every read, so std::cin need not flush
-  // std::cout first, which costs a stream flush for every number read.
-  std::ostream* const tied = std::cin.tie(nullptr);
-  const int status = converse(out, errors);
-  std::cin.tie(tied);
-  return status;
 }
 
 }  // namespace card24

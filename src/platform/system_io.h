@@ -6,10 +6,10 @@
 // - readSome() and writeSome() return the bytes moved and the error of a
 //   failure as values, so that callers need not read the global errno
 //   (which the calls may leave set). A call interrupted by a signal is made
-//   again. A
-//   descriptor that would block (non-blocking, and not ready) is waited for
-//   until it is ready, so nothing is lost and no read ends early; where the
-//   wait itself fails, the transfer fails with the wait's error.
+//   again. A descriptor that would block (non-blocking, and not ready) is
+//   waited for until it is ready, so nothing is lost and no read ends
+//   early; where the wait itself fails, the transfer fails with the wait's
+//   error.
 // - They make their calls through the table of platform/system_calls.h.
 // - A write to a pipe whose reader has gone reports BrokenPipe on every
 //   system. On POSIX systems SIGPIPE ends the program before that, unless

@@ -5,7 +5,7 @@
 #ifndef CARD24_TESTS_SUPPORT_REFERENCE_READ_H_
 #define CARD24_TESTS_SUPPORT_REFERENCE_READ_H_
 
-#include "dialogue/input.h"
+#include "reading/number_reader.h"
 
 #include <istream>
 

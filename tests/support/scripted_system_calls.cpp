@@ -89,6 +89,7 @@ CallResult ScriptedSystem::write(int, const char* data, std::size_t size) {
   }
   const long long taken = std::min(call->count, static_cast<long long>(size));
   active->written_.append(data, static_cast<std::size_t>(taken));
+  active->writes_.emplace_back(data, static_cast<std::size_t>(taken));
   return {taken, 0};
 }
 

@@ -43,6 +43,8 @@ class ScriptedSystem {
 
   // Every byte that the writes took, in order.
   const std::string& written() const { return written_; }
+  // What each write took, one by one.
+  const std::vector<std::string>& writes() const { return writes_; }
   // Whether every call of the script was made.
   bool finished() const { return next_ == script_.size(); }
   // The calls made against the script, each described in words.
@@ -58,6 +60,7 @@ class ScriptedSystem {
   std::vector<ScriptedCall> script_;
   std::size_t next_ = 0;
   std::string written_;
+  std::vector<std::string> writes_;
   std::vector<std::string> unexpected_;
   SystemCalls replaced_;
 };

@@ -1,13 +1,13 @@
-#include "dialogue/input.h"
+#include "reading/number_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
-#include <streambuf>
 
 namespace card24 {
 namespace {
@@ -34,9 +34,9 @@ long long saturated(long long count) {
   return std::clamp(count, -CountLimit, CountLimit);
 }
 
-// A number as it is being taken from the input: its sign, its significant
-// digits as the text "0.DDD", and the position of the decimal point relative
-// to the first of them.
+// A number as it is being taken from the text: its sign, its significant
+// digits DDD, and the position of the decimal point relative to the first of
+// them.
 struct Mantissa {
   bool negative = false;
   bool anyDigit = false;     // a digit was taken, zeros included
@@ -44,7 +44,10 @@ struct Mantissa {
   bool droppedNonzero = false;
   int kept = 0;
   long long pointPosition = 0;
-  char text[KeptDigits + 32] = {'0', '.'};
+  // DDD from text[2] on. Only strtod needs the "0." in front, and the rest is
+  // written before it is read: the digits are taken one by one, so a number
+  // costs no clearing of the whole.
+  char text[KeptDigits + 32];
 };
 
 void takeDigit(Mantissa& m, int c, bool afterPoint) {
@@ -116,6 +119,8 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
     value = m.negative ? -exact : exact;
     return ReadResult::Read;
   }
+  m.text[0] = '0';
+  m.text[1] = '.';
   char* end = m.text + 2 + m.kept;
   if (m.droppedNonzero) {
     *end++ = '1';
@@ -134,116 +139,78 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
   return ReadResult::Read;
 }
 
-// Takes the characters of one number, as the formatted extraction does: a
-// sign only in front, one decimal point before any exponent, an e only after
-// a digit, a sign only right after the e.
-ReadResult scanCharacters(std::streambuf& input, std::istream& in, double& value) {
+// Takes the characters of one number, as the formatted extraction does, part
+// by part: a sign, digits with one decimal point among them, and an
+// exponent: an e after at least one digit, a sign, digits. Each part may be
+// missing; the first character that fits none of what may still come stays
+// in the text.
+ReadResult scanCharacters(TextSource& text, double& value) {
   Mantissa mantissa;
-  bool afterPoint = false;
-  bool exponentSeen = false;
-  bool exponentDigit = false;
-  bool exponentNegative = false;
-  long long exponent = 0;
-
-  int c = input.sgetc();
+  int c = peek(text);
   if (c == '+' || c == '-') {
     mantissa.negative = c == '-';
-    c = input.snextc();
+    c = advance(text);
   }
-  for (;;) {
-    if (isDigit(c) && exponentSeen) {
-      exponentDigit = true;
-      exponent = exponent < CountLimit / 10 ? exponent * 10 + (c - '0') : CountLimit;
-    } else if (isDigit(c)) {
+  bool afterPoint = false;
+  for (;; c = advance(text)) {
+    if (isDigit(c)) {
       takeDigit(mantissa, c, afterPoint);
-    } else if (c == '.' && !afterPoint && !exponentSeen) {
+    } else if (c == '.' && !afterPoint) {
       afterPoint = true;
-    } else if ((c == 'e' || c == 'E') && mantissa.anyDigit && !exponentSeen) {
-      exponentSeen = true;
-      c = input.snextc();
-      if (c != '+' && c != '-') {
-        continue;  // what follows the e is looked at afresh
-      }
-      exponentNegative = c == '-';
     } else {
       break;
     }
-    c = input.snextc();
   }
-  const bool ended = c == std::char_traits<char>::eof();
-  if (ended) {
-    in.setstate(std::ios_base::eofbit);
+  bool exponentWhole = true;
+  long long exponent = 0;
+  if ((c == 'e' || c == 'E') && mantissa.anyDigit) {
+    bool negative = false;
+    c = advance(text);
+    if (c == '+' || c == '-') {
+      negative = c == '-';
+      c = advance(text);
+    }
+    exponentWhole = isDigit(c);
+    for (; isDigit(c); c = advance(text)) {
+      exponent = exponent < CountLimit / 10 ? exponent * 10 + (c - '0') : CountLimit;
+    }
+    exponent = negative ? -exponent : exponent;
   }
   ReadResult result = ReadResult::NotNumber;
-  if (mantissa.anyDigit && (!exponentSeen || exponentDigit)) {
-    result = convert(mantissa, exponentNegative ? -exponent : exponent, value);
+  if (mantissa.anyDigit && exponentWhole) {
+    result = convert(mantissa, exponent, value);
   }
-  // A number cut short by the end of the input ("1e" and then nothing) ends
-  // the input: there is nothing left to read anew.
-  return result != ReadResult::Read && ended ? ReadResult::Ended : result;
+  // A number cut short by the end of the text ("1e" and then nothing) ends
+  // the text: there is nothing left to read anew.
+  return result != ReadResult::Read && c == EndOfText ? ReadResult::Ended : result;
 }
 
-int keptErrorOf(std::istream& in, KeptError keptError) {
-  return keptError != nullptr && in.rdbuf() != nullptr ? keptError(*in.rdbuf()) : 0;
-}
-
-// What a read that met eof gives where the buffer says it failed; result
-// otherwise.
-Reading afterEof(std::istream& in, KeptError keptError, ReadResult result) {
-  const int error = keptErrorOf(in, keptError);
-  return error != 0 ? Reading{ReadResult::Failed, error} : Reading{result, 0};
-}
-
-Reading scanNumber(std::istream& in, double& value, KeptError keptError) {
-  const std::istream::sentry ready(in);  // flushes the tied stream, skips white space
-  if (!ready) {
-    return in.bad() ? Reading{ReadResult::Failed, keptErrorOf(in, keptError)}
-                    : afterEof(in, keptError, ReadResult::Ended);
-  }
-  const ReadResult result = scanCharacters(*in.rdbuf(), in, value);
-  // A failure right after the number's last character may have cut it short.
-  return in.eof() ? afterEof(in, keptError, result) : Reading{result, 0};
-}
-
-// Gives read's result, or Failed with badbit set where the stream buffer
-// throws. The extractions catch such an exception themselves once their
-// sentry is made, but the sentry's skipping of white space lets it through in
-// libc++, and the scanner's own reads of the buffer on every library.
-template <typename Read>
-Reading withoutExceptions(std::istream& in, KeptError keptError, Read read) {
-  try {
-    return read();
-  } catch (...) {
-    // The program's streams throw on no state, so this cannot throw again.
-    in.setstate(std::ios_base::badbit);
-    return {ReadResult::Failed, keptErrorOf(in, keptError)};
+// Takes the rest of the line, its line end included, so that what is read
+// after a bad number starts on the next line, as a user who typed it would
+// start again.
+void discardLine(TextSource& text) {
+  while (peek(text) != EndOfText) {
+    const auto size = static_cast<std::size_t>(text.end - text.next);
+    const void* const lineEnd = std::memchr(text.next, '\n', size);
+    if (lineEnd != nullptr) {
+      text.next = static_cast<const char*>(lineEnd) + 1;
+      return;
+    }
+    text.next = text.end;
   }
 }
 
 }  // namespace
 
-Reading readNumber(std::istream& in, double& value, KeptError keptError) {
-  return withoutExceptions(in, keptError, [&] {
-    const Reading read = scanNumber(in, value, keptError);
-    if (read.result == ReadResult::NotNumber || read.result == ReadResult::TooLarge) {
-      in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return read;
-  });
-}
-
-Reading readAnswer(std::istream& in, char& answer, KeptError keptError) {
-  return withoutExceptions(in, keptError, [&] {
-    char typed = 0;
-    if (!(in >> typed)) {
-      return in.bad() ? Reading{ReadResult::Failed, keptErrorOf(in, keptError)}
-                      : afterEof(in, keptError, ReadResult::Ended);
-    }
-    // tolower() takes an unsigned char value; a plain char above 127 is
-    // negative here and would be outside its domain.
-    answer = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
-    return Reading{ReadResult::Read, 0};
-  });
+ReadResult readNumber(TextSource& text, double& value) {
+  if (skipWhiteSpace(text) == EndOfText) {
+    return ReadResult::Ended;
+  }
+  const ReadResult result = scanCharacters(text, value);
+  if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+    discardLine(text);
+  }
+  return result;
 }
 
 }  // namespace card24

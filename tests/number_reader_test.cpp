@@ -1,18 +1,17 @@
-#include "dialogue/input.h"
+#include "reading/number_reader.h"
 
 #include "support/peak_memory.h"
 #include "support/reference_read.h"
-#include "support/test_streams.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -25,24 +24,48 @@ struct Outcome {
   std::string rest;
 };
 
-template <typename Read>
-Outcome readFrom(const std::string& text, Read read) {
-  std::istringstream in(text);
+// The text as the web page gives it: all of it at once.
+Outcome readWhole(const std::string& text) {
+  TextSource source{text.data(), text.data() + text.size(), nullptr, nullptr};
   double value = 0.0;
-  const ReadResult result = read(in, value);
-  in.clear();
-  return {result, value, std::string(std::istreambuf_iterator<char>(in), {})};
+  const ReadResult result = readNumber(source, value);
+  return {result, value, std::string(source.next, source.end)};
 }
 
-ReadResult ourRead(std::istream& in, double& value) {
-  return readNumber(in, value).result;
+// A text handed over a piece at a time, as the console's buffers of input
+// are: with pieces of one character, every number meets the end of a piece
+// after each of its characters.
+struct Pieces {
+  const std::string& text;
+  std::size_t size;
+  std::size_t handedOut;
+};
+
+bool nextPiece(TextSource& source) {
+  Pieces& pieces = *static_cast<Pieces*>(source.context);
+  if (pieces.handedOut == pieces.text.size()) {
+    return false;
+  }
+  const std::size_t size = std::min(pieces.size, pieces.text.size() - pieces.handedOut);
+  source.next = pieces.text.data() + pieces.handedOut;
+  source.end = source.next + size;
+  pieces.handedOut += size;
+  return true;
+}
+
+Outcome readInPieces(const std::string& text, std::size_t size) {
+  Pieces pieces{text, size, 0};
+  TextSource source{text.data(), text.data(), nextPiece, &pieces};
+  double value = 0.0;
+  const ReadResult result = readNumber(source, value);
+  return {result, value, std::string(source.next, source.end) + text.substr(pieces.handedOut)};
 }
 
 bool sameBits(double x, double y) {
   return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
-// A text, what reading a number from it gives, and the input it leaves.
+// A text, what reading a number from it gives, and the text it leaves.
 struct Row {
   std::string text;
   ReadResult result;
@@ -50,13 +73,15 @@ struct Row {
   std::string rest;
 };
 
+// Read whole and a character at a time, the row's text gives the same.
 void expectRow(const Row& row) {
-  const Outcome got = readFrom(row.text, ourRead);
-  EXPECT_EQ(static_cast<int>(got.result), static_cast<int>(row.result)) << "'" << row.text << "'";
-  EXPECT_EQ(got.rest, row.rest) << "'" << row.text << "'";
-  if (row.result == ReadResult::Read) {
-    EXPECT_TRUE(sameBits(got.value, row.value))
-        << "'" << row.text << "' read " << got.value << ", expected " << row.value;
+  for (const Outcome& got : {readWhole(row.text), readInPieces(row.text, 1)}) {
+    EXPECT_EQ(static_cast<int>(got.result), static_cast<int>(row.result)) << "'" << row.text << "'";
+    EXPECT_EQ(got.rest, row.rest) << "'" << row.text << "'";
+    if (row.result == ReadResult::Read) {
+      EXPECT_TRUE(sameBits(got.value, row.value))
+          << "'" << row.text << "' read " << got.value << ", expected " << row.value;
+    }
   }
 }
 
@@ -224,13 +249,50 @@ TEST(ReadNumber, AtTheEdgesOfTheExactPathReadsAsStrtod) {
     }
   }
   for (const std::string& text : texts) {
-    std::istringstream in(text + More);
-    double value = 0.0;
-    ASSERT_EQ(readNumber(in, value).result, ReadResult::Read) << text;
+    const Outcome got = readWhole(text + More);
+    ASSERT_EQ(got.result, ReadResult::Read) << text;
     const double expected = std::strtod(text.c_str(), nullptr);
-    EXPECT_TRUE(sameBits(value, expected))
-        << "'" << text << "' read " << value << ", strtod gives " << expected;
+    EXPECT_TRUE(sameBits(got.value, expected))
+        << "'" << text << "' read " << got.value << ", strtod gives " << expected;
   }
+}
+
+// The exact path takes only numbers whose digits are all kept: a nonzero
+// digit dropped beyond the kept ones, however far, may tip a tie. Here each
+// number's kept digits, at most 15 of them with an exponent within 22, are
+// exactly halfway between two doubles, and a 1 follows 800 zeros after
+// them: the value is just above the tie and rounds up, where the kept
+// digits alone would round to even. With fewer zeros the 1 is kept and the
+// number goes to strtod anyway.
+TEST(ReadNumber, ATieTippedByADroppedDigitReadsAsStrtod) {
+  std::vector<std::string> texts;
+  std::uint64_t fives = 1;
+  for (int power = 1; power <= 22; ++power) {
+    fives *= 5;
+    // An odd whole number times 5^power from 2^53 on, times 2^power: odd
+    // times half the spacing of the doubles there, so exactly halfway.
+    std::uint64_t digits = ((1ULL << 53) + fives - 1) / fives;
+    digits |= 1;
+    const std::string tie = std::to_string(digits) + std::string(static_cast<size_t>(power), '0');
+    if (tie.size() - static_cast<size_t>(power) > 15) {
+      continue;
+    }
+    for (const size_t zeros : {790, 800, 2000}) {
+      const std::string tipped = tie + "." + std::string(zeros, '0') + "1";
+      texts.push_back(tipped);
+      texts.push_back("-" + tipped);
+      texts.push_back("0." + tie + std::string(zeros, '0') + "1e" + std::to_string(tie.size()));
+    }
+  }
+  texts.push_back("1152921504690000000." + std::string(800, '0') + "1");
+  for (const std::string& text : texts) {
+    const Outcome got = readWhole(text + More);
+    ASSERT_EQ(got.result, ReadResult::Read) << text;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_TRUE(sameBits(got.value, expected))
+        << "'" << text.substr(0, 40) << "...' read " << got.value << ", strtod gives " << expected;
+  }
+  EXPECT_EQ(readWhole(texts.back()).value, 1152921504690000128.0);
 }
 
 // libstdc++'s own extraction of a double takes the same characters and gives
@@ -242,8 +304,12 @@ TEST(ReadNumber, AtTheEdgesOfTheExactPathReadsAsStrtod) {
 
 // Same result, same remaining input and, when read, the same bits.
 void expectAsExtraction(const std::string& text) {
-  const Outcome got = readFrom(text, ourRead);
-  const Outcome want = readFrom(text, referenceRead);
+  const Outcome got = readWhole(text);
+  std::istringstream in(text);
+  double value = 0.0;
+  const ReadResult result = referenceRead(in, value);
+  in.clear();
+  const Outcome want{result, value, std::string(std::istreambuf_iterator<char>(in), {})};
   ASSERT_EQ(static_cast<int>(got.result), static_cast<int>(want.result)) << "'" << text << "'";
   ASSERT_EQ(got.rest, want.rest) << "'" << text << "'";
   if (want.result == ReadResult::Read) {
@@ -292,6 +358,38 @@ TEST(ReadNumber, AllShortTextsReadAsTheExtractionDoes) {
 
 #endif  // __GLIBCXX__
 
+// Digits, and the text handed over, a thousand at a time; never more of it
+// at once.
+struct RepeatedText {
+  std::string prefix;
+  std::string thousand;
+  long long thousands;
+  std::string suffix;
+  int stage;
+};
+
+bool nextOfRepeated(TextSource& source) {
+  RepeatedText& text = *static_cast<RepeatedText*>(source.context);
+  const std::string* next = nullptr;
+  while (next == nullptr || next->empty()) {
+    if (text.stage == 0) {
+      next = &text.prefix;
+      text.stage = 1;
+    } else if (text.stage == 1 && text.thousands > 0) {
+      next = &text.thousand;
+      --text.thousands;
+    } else if (text.stage == 1) {
+      next = &text.suffix;
+      text.stage = 2;
+    } else {
+      return false;
+    }
+  }
+  source.next = next->data();
+  source.end = next->data() + next->size();
+  return true;
+}
+
 TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
   if (peakKilobytes() < 0) {
     GTEST_SKIP() << "no /proc/self/status here";
@@ -312,11 +410,10 @@ TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
   };
   const long before = peakKilobytes();
   for (const Case& c : cases) {
-    RepeatingInput source(c.prefix, std::string(1, c.fill), 50'000'000, c.suffix);
-    std::istream in(&source);
+    RepeatedText text{c.prefix, std::string(1000, c.fill), 50'000, c.suffix, 0};
+    TextSource source{nullptr, nullptr, nextOfRepeated, &text};
     double value = 0.0;
-    EXPECT_EQ(static_cast<int>(readNumber(in, value).result), static_cast<int>(c.result))
-        << c.prefix;
+    EXPECT_EQ(static_cast<int>(readNumber(source, value)), static_cast<int>(c.result)) << c.prefix;
     if (c.result == ReadResult::Read) {
       EXPECT_EQ(value, c.value) << c.prefix;
     }
@@ -325,76 +422,13 @@ TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
 }
 
 TEST(ReadNumber, BadTextDiscardsTheRestOfItsLineOnly) {
-  std::istringstream in("abc 1 2\n3");
+  const std::string text = "abc 1 2\n3";
+  TextSource source{text.data(), text.data() + text.size(), nullptr, nullptr};
   double value = 0.0;
-  EXPECT_EQ(readNumber(in, value).result, ReadResult::NotNumber);
-  EXPECT_EQ(readNumber(in, value).result, ReadResult::Read);
+  EXPECT_EQ(readNumber(source, value), ReadResult::NotNumber);
+  EXPECT_EQ(readNumber(source, value), ReadResult::Read);
   EXPECT_EQ(value, 3);
-  EXPECT_EQ(readNumber(in, value).result, ReadResult::Ended);
-}
-
-TEST(ReadAnswer, TakesOneCharacterLowered) {
-  std::istringstream in("  \n Yes\xC9");
-  char answer = 0;
-  const char expected[] = {'y', 'e', 's', '\xC9'};
-  for (char want : expected) {
-    ASSERT_EQ(readAnswer(in, answer).result, ReadResult::Read);
-    EXPECT_EQ(answer, want);
-  }
-  EXPECT_EQ(readAnswer(in, answer).result, ReadResult::Ended);
-}
-
-// A buffer that fails, wherever in the item, by throwing or by giving eof
-// with an error that it keeps: the exception stays in the reader and the
-// stream goes bad; either way the read gives Failed with the kept error. A
-// number whose last character came just before the failure may have been
-// cut short and is not taken. Without a KeptError, eof is the end.
-TEST(ReadNumber, BufferThatFailsInsideAnItem) {
-  using Failure = FailingInput::Failure;
-  const ReadResult Failed = ReadResult::Failed;
-  const ReadResult Read = ReadResult::Read;
-  const ReadResult NotNumber = ReadResult::NotNumber;
-  const ReadResult Ended = ReadResult::Ended;
-  struct Case {
-    const char* text;
-    Failure failure;
-    bool asked;  // the reader is given FailingInput::keptError
-    ReadResult number;
-    ReadResult answer;
-  };
-  const Case cases[] = {
-      {"", Failure::Throw, true, Failed, Failed},          // at the start
-      {"  \n", Failure::Throw, true, Failed, Failed},      // in the white space
-      {"-", Failure::Throw, true, Failed, Read},           // after the sign
-      {"12.5e", Failure::Throw, true, Failed, Read},       // after the e
-      {"12.5e-3", Failure::Throw, true, Failed, Read},     // in the digits
-      {"x", Failure::Throw, true, NotNumber, Read},        // in the discarded line
-      {"", Failure::KeepError, true, Failed, Failed},      // at the start
-      {"  \n", Failure::KeepError, true, Failed, Failed},  // in the white space
-      {"12.5e", Failure::KeepError, true, Failed, Read},   // cut short
-      {"12.5", Failure::KeepError, true, Failed, Read},    // perhaps cut short
-      {"12.5 ", Failure::KeepError, true, Read, Read},     // whole
-      {"12.5", Failure::KeepError, false, Read, Read},     // not asked: an end
-      {"12.5e", Failure::KeepError, false, Ended, Read},   // not asked: an end
-  };
-  for (const Case& c : cases) {
-    const KeptError keptError = c.asked ? FailingInput::keptError : nullptr;
-    const int kept = c.failure == Failure::KeepError && c.asked ? EIO : 0;
-    FailingInput numberInput(c.text, c.failure, EIO);
-    std::istream numberStream(&numberInput);
-    double value = 0.0;
-    const Reading number = readNumber(numberStream, value, keptError);
-    EXPECT_EQ(number.result, c.number) << c.text;
-    EXPECT_EQ(number.error, c.number == Failed ? kept : 0) << c.text;
-    EXPECT_EQ(numberStream.bad(), c.failure == Failure::Throw) << c.text;
-
-    FailingInput answerInput(c.text, c.failure, EIO);
-    std::istream answerStream(&answerInput);
-    char answer = 0;
-    const Reading typed = readAnswer(answerStream, answer, keptError);
-    EXPECT_EQ(typed.result, c.answer) << c.text;
-    EXPECT_EQ(typed.error, c.answer == Failed ? kept : 0) << c.text;
-  }
+  EXPECT_EQ(readNumber(source, value), ReadResult::Ended);
 }
 
 }  // namespace
