@@ -30,13 +30,8 @@ bool writePending(ConsoleWriter& writer) {
   return writeAll(writer, writer.buffer, size);
 }
 
-// A line that finds nothing waiting, as every solution line does, is
-// written from where it is: the same one write, without copying it first.
 bool writeLine(void* context, const char* line, std::size_t length) {
   ConsoleWriter& writer = *static_cast<ConsoleWriter*>(context);
-  if (writer.pending == 0) {
-    return writer.error == 0 && writeAll(writer, line, length);
-  }
   return append(writer, line, length) && flush(writer);
 }
 
