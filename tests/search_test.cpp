@@ -4,8 +4,8 @@
 #include "solver/operators.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"
-#include "support/captured_output.h"
 #include "support/collected_lines.h"
+#include "support/memory_system.h"
 
 #include <gtest/gtest.h>
 
@@ -343,12 +343,14 @@ TEST(SearchCard, TheSignOfAZeroMattersBesideAnInfinity) {
   EXPECT_NE(literalSearch({24, 1, -0.0, Infinity}, 100).lines, literalSearch(card, 100).lines);
 }
 
-TEST(PrintOperator, WritesTheSymbolAlone) {
-  CapturedOutput output;
+TEST(PrintOperator, WritesTheSymbolAloneToStandardOutput) {
+  MemorySystem system("");
   for (int code : {Add, Subtract, Multiply, Divide}) {
     printOperator(code);
   }
-  EXPECT_EQ(output.text(), "+-*/");
+  EXPECT_EQ(system.out(), "+-*/");
+  EXPECT_EQ(system.outputWrites(), 4);
+  EXPECT_EQ(system.err(), "");
 }
 
 using TryShape = void (*)(double, double, double, double, int, int, int, double, int&, LineOutput);

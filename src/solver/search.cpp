@@ -9,7 +9,6 @@
 #include "solver/trials.h"
 
 #include <cstdint>
-#include <iostream>
 
 namespace card24 {
 namespace {
@@ -72,10 +71,6 @@ void tryNamedShape(int shape, double a, double b, double c, double d, int o1, in
 }
 
 }  // namespace
-
-void printOperator(int code) {
-  std::cout << operatorSymbol(code);
-}
 
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
                int& solutionCount, LineOutput output) {
