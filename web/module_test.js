@@ -5,9 +5,11 @@
 //
 // The module is the first script of PAGE, card24.html as built, taken as
 // it stands; built for the web, it runs under node all the same, since it
-// asks nothing of a browser. Each line of the input is a card as five texts, the four
-// numbers and the margin, a tab between them; each is read and searched as
-// the page reads and searches the fields, and written as the page shows it:
+// asks nothing of a browser. Each line of the input is a card as five
+// texts, the four numbers and the margin, a tab between them; each is read
+// and searched through the module's own readField() and searchCard()
+// (module_calls.js), as the page reads and searches the fields, and written
+// as the page shows it:
 //
 //     == the five texts, a blank between them
 //     the solution lines, then: count: the count line
@@ -30,25 +32,9 @@ if (!card24.calledRun) {
   throw new Error('the module did not start at once');
 }
 
-function readField(text) {
-  const length = card24.lengthBytesUTF8(text);
-  const textAddress = card24._malloc(length + 1);
-  const valueAddress = card24._malloc(8);
-  card24.stringToUTF8(text, textAddress, length + 1);
-  const message = card24.UTF8ToString(card24._card24ReadField(textAddress, length, valueAddress));
-  const value = card24.getValue(valueAddress, 'double');
-  card24._free(valueAddress);
-  card24._free(textAddress);
-  return { message: message, value: value };
-}
-
 function solve(numbers) {
-  const countAddress = card24._malloc(4);
-  const lines = card24.UTF8ToString(card24._card24Solve(numbers[0], numbers[1], numbers[2],
-    numbers[3], numbers[4], countAddress));
-  const count = card24.getValue(countAddress, 'i32');
-  card24._free(countAddress);
-  return lines + 'count: ' + count + ' solutions were found.\n';
+  const result = card24.searchCard(numbers);
+  return result.lines + 'count: ' + result.count + ' solutions were found.\n';
 }
 
 let out = '';
@@ -60,7 +46,9 @@ for (const card of fs.readFileSync(0, 'utf8').split('\n')) {
   if (texts.length !== 5) {
     throw new Error('not five texts: ' + card);
   }
-  const fields = texts.map(readField);
+  const fields = texts.map(function (text) {
+    return card24.readField(text);
+  });
   const bad = fields.some(function (field) {
     return field.message !== '';
   });

@@ -36,30 +36,6 @@
     }
   }
 
-  // Text goes into the module's memory with its length, so that the reader
-  // sees every character, a NUL among them; what the module gives back
-  // comes out of it, through the module's own helpers.
-  function readField(module, text) {
-    const length = module.lengthBytesUTF8(text);
-    const textAddress = module._malloc(length + 1);
-    const valueAddress = module._malloc(8);
-    module.stringToUTF8(text, textAddress, length + 1);
-    const message = module.UTF8ToString(module._card24ReadField(textAddress, length, valueAddress));
-    const value = module.getValue(valueAddress, 'double');
-    module._free(valueAddress);
-    module._free(textAddress);
-    return { message: message, value: value };
-  }
-
-  function searchCard(module, numbers) {
-    const countAddress = module._malloc(4);
-    const lines = module.UTF8ToString(module._card24Solve(numbers[0], numbers[1], numbers[2],
-      numbers[3], numbers[4], countAddress));
-    const found = module.getValue(countAddress, 'i32');
-    module._free(countAddress);
-    return { lines: lines, count: found };
-  }
-
   // With "each line once", every different line once, in the order in which
   // it first came, with how many times it came where that is more than once.
   function linesToShow(lines) {
@@ -119,7 +95,7 @@
     const numbers = [];
     let firstBad = null;
     for (const name of allFields) {
-      const field = readField(module, input(name).value);
+      const field = module.readField(input(name).value);
       showMessage(name, field.message);
       if (field.message !== '' && firstBad === null) {
         firstBad = name;
@@ -130,7 +106,7 @@
     if (firstBad !== null) {
       return firstBad;
     }
-    const result = searchCard(module, numbers);
+    const result = module.searchCard(numbers);
     shown = {
       lines: result.lines,
       card: cardFields.map(function (name) {
@@ -204,7 +180,7 @@
       for (let i = 0; i < 4; i++) {
         numbers[i] = 1 + Math.floor(Math.random() * 13);
       }
-    } while (searchCard(module, numbers).count === 0);
+    } while (module.searchCard(numbers).count === 0);
     allFields.forEach(function (name, i) {
       input(name).value = String(numbers[i]);
       showMessage(name, '');
