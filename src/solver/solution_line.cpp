@@ -32,15 +32,13 @@ char* putNumber(char* out, double x) {
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
     return std::to_chars(out, out + NumberTextCapacity, static_cast<int>(x)).ptr;
   }
-#if CARD24_FLOAT_TO_CHARS
-  // The general format with precision 6 is defined as %.6g.
-  return std::to_chars(out, out + NumberTextCapacity, x, std::chars_format::general, 6).ptr;
-#else
-  // Where the library has no floating to_chars: the same bytes, as the
-  // program never leaves the C locale. The terminating NUL lands within the
-  // line buffer and is written over or left out.
+  // The default floating format is defined as %.6g, and the C library's
+  // printf writes it alike on every system the program runs on, as the
+  // program never leaves the C locale. The floating to_chars would need the
+  // C++ runtime library, for this call alone. The terminating NUL lands
+  // within the room of the text, or of the line, and is written over or
+  // left out.
   return out + std::snprintf(out, NumberTextCapacity, "%.6g", x);
-#endif
 }
 
 char* putOperator(char* out, int code) {
