@@ -5,10 +5,10 @@
 # system name, the compilers and -static. Under wine, in a fresh prefix in
 # the scratch folder, each must pass the program and session tests, print
 # exactly what the native build prints on the sessions and on random cards,
-# and read CRLF input as LF input. Configuring must say that the program is
-# linked statically; the ZIP must be made without the Debian package's
-# staging, and hold its four files, the text files with CRLF line ends, and a
-# README that names only those.
+# and read CRLF input as LF input. The program must need no DLL but
+# Windows' own; the ZIP must be made without the Debian package's staging,
+# and hold its four files, the text files with CRLF line ends, and a README
+# that names only those.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary).
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
@@ -16,18 +16,10 @@
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
 timeout 600 cmake -S . -B "$scratch/windows-posix" -DCMAKE_SYSTEM_NAME=Windows \
   -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_EXE_LINKER_FLAGS=-static \
-  -DCARD24_WERROR=ON >"$scratch/windows-posix.configure"
+  -DCARD24_WERROR=ON >/dev/null
 timeout 600 cmake -S . -B "$scratch/windows-win32" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCARD24_MINGW_THREADS=win32 -DCARD24_WERROR=ON >"$scratch/windows-win32.configure"
+  -DCARD24_MINGW_THREADS=win32 -DCARD24_WERROR=ON >/dev/null
 for threads in posix win32; do
-  # Configuring says how the program is linked, as the DLL check below finds it.
-  grep -q '^-- card24 is linked statically, .*: it needs no DLL but Windows. own$' \
-    "$scratch/windows-$threads.configure" || {
-    echo "card24 CI: configuring the $threads build does not say that card24.exe is linked" \
-      "statically:" >&2
-    grep 'card24 is linked' "$scratch/windows-$threads.configure" >&2
-    exit 1
-  }
   timeout 900 cmake --build "$scratch/windows-$threads" -j "$jobs" >/dev/null
   # Static: the program needs no DLL but Windows' own. Relocatable (ASLR)
   # and with data that cannot run (NX), as the linker makes it by default.

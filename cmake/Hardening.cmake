@@ -9,9 +9,10 @@
 # altogether (Windows has no PIE or -z relro; its linker makes every
 # program relocatable, ASLR, and non-executable data, NX, by itself).
 # Included by the top CMakeLists.txt after the options that every probe must
-# see (the sanitizers, SSE2 doubles) and after Link.cmake.
+# see (the sanitizers, SSE2 doubles, the link's).
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
+include(${CMAKE_CURRENT_LIST_DIR}/GivenFlags.cmake)
 
 option(CARD24_HARDEN "Build with PIE, -z relro -z now, _FORTIFY_SOURCE=2 and stack protection" ON)
 if(NOT CARD24_HARDEN)
@@ -67,15 +68,16 @@ endif()
 # a shared library, whose functions may be interposed, which costs the
 # search 1.5 % more instructions with lines. Every target is compiled for a
 # PIE instead, as the programs are, and the programs are linked as one.
-# Where CMAKE_EXE_LINKER_FLAGS link statically (Link.cmake), the programs
-# are no PIE whatever else is given, and -pie is left out: clang++ warns
-# that it is unused.
+# Where -static in CMAKE_EXE_LINKER_FLAGS links them statically (the static
+# cross builds), they are no PIE whatever else is given, and -pie is left
+# out: clang++ warns that it is unused.
 check_pie_supported(LANGUAGES CXX)
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
   card24_harden_check(CARD24_HAVE_PIE COMPILE -fPIE LINK -pie)
   if(CARD24_HAVE_PIE)
     add_compile_options(-fPIE)
-    if(NOT card24_flags_link_statically)
+    card24_given_flags(card24_given_link_flags EXE_LINKER)
+    if(NOT "-static" IN_LIST card24_given_link_flags)
       add_link_options(-pie)
     endif()
   endif()

@@ -13,14 +13,11 @@
 # and exits with 77, which ctest counts as skipped. The tools are those that
 # configuring found, passed by ctest in CARD24_GROFF, CARD24_MANDOC,
 # CARD24_LINTIAN, CARD24_FILE and CARD24_DPKG_SHLIBDEPS; run on its own, the
-# test looks for them on PATH. A build that does not link the program
-# dynamically (CARD24_LINK, as configured) makes no Debian package: there
-# debian_package checks that cpack refuses it, and debian_lintian is skipped.
+# test looks for them on PATH.
 # Usage: install_test.sh BUILD_DIR [CHECK]
 set -u
 build=$1
 check=${2:-install}
-link=${CARD24_LINK:-DYNAMIC}
 . "$(dirname "$0")/test_lib.sh"
 
 # tool NAME VARIABLE: the path of NAME as configuring found it, where ctest
@@ -52,13 +49,7 @@ case $check in
   manual_groff) need groff:groff-base:CARD24_GROFF ;;
   manual_mandoc) need mandoc:mandoc:CARD24_MANDOC ;;
   debian_package) need "${package_tools[@]}" ;;
-  debian_lintian)
-    if [ "$link" != DYNAMIC ]; then
-      echo "skipped: $check, for a $link build makes no Debian package"
-      exit 77
-    fi
-    need "${package_tools[@]}" lintian:lintian:CARD24_LINTIAN
-    ;;
+  debian_lintian) need "${package_tools[@]}" lintian:lintian:CARD24_LINTIAN ;;
   *) echo "install_test.sh: no check $check" >&2; exit 2 ;;
 esac
 
@@ -98,14 +89,6 @@ case $check in
     [ -z "$warnings" ] || fail "mandoc warns about the manual page: $warnings"
     ;;
   debian_package)
-    if [ "$link" != DYNAMIC ]; then
-      if (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1); then
-        fail "cpack -G DEB made a package of a $link build"
-      elif ! grep -q 'CARD24_LINK=DYNAMIC' "$work/cpack.log"; then
-        fail "cpack -G DEB refused a $link build without saying why: $(cat "$work/cpack.log")"
-      fi
-      finish "install test $check (a $link build: cpack refuses it)"
-    fi
     make_package
     if [ -z "$deb" ]; then
       fail "no package made"
