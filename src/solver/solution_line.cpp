@@ -34,10 +34,10 @@ char* putNumber(char* out, double x) {
   }
   // The default floating format is defined as %.6g, and the C library's
   // printf writes it alike on every system the program runs on, as the
-  // program never leaves the C locale. The floating to_chars would need the
-  // C++ runtime library, for this call alone. The terminating NUL lands
-  // within the room of the text, or of the line, and is written over or
-  // left out.
+  // program never leaves the C locale. The C++ library's conversion of a
+  // double would make the program load that library, for this call alone.
+  // The terminating NUL lands within the room of the text, or of the line,
+  // and is written over or left out.
   return out + std::snprintf(out, NumberTextCapacity, "%.6g", x);
 }
 
