@@ -14,9 +14,10 @@
 #   Content-Security-Policy refusing what it must; no sideways scrolling on
 #   a phone, and no error logged. Sixteen pages dumped at once, with no
 #   virtual time, must all show their count line.
-# The installed files and the ZIP are checked, and screenshots at desktop
-# and phone width, light and dark, are kept with the page in a folder that
-# outlives the run, whose path is printed.
+# The installed files are checked, and the ZIP: its files, its README's
+# text, and the same bytes from a second build of the commit. Screenshots
+# at desktop and phone width, light and dark, are kept with the page in a
+# folder that outlives the run, whose path is printed.
 # Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
 # and gives unpack_zip.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
@@ -344,14 +345,53 @@ want="./share/card24/card24.html ./share/doc/card24/LICENSE ./share/doc/card24/R
   echo "card24 CI: cmake --install of the web build gives $files; expected $want" >&2
   exit 1
 }
-(cd "$web_build" && timeout 300 cpack >/dev/null)
+# Two ZIPs of this commit, the second built from it as git archive gives
+# it, without its git history, a second later and with no SOURCE_DATE_EPOCH
+# in either: they must not differ by a byte.
+web_tarball=$scratch/web-tarball
+mkdir "$web_tarball"
+git archive --format=tar HEAD | tar -x -C "$web_tarball"
+(
+  unset SOURCE_DATE_EPOCH NODE_PATH
+  cd "$web_build" && timeout 300 cpack >/dev/null
+  sleep 1
+  timeout 600 emcmake cmake -S "$web_tarball" -B "$web_tarball/build" >/dev/null 2>&1 &&
+    timeout 900 cmake --build "$web_tarball/build" -j "$jobs" >"$web_test/tarball-build.log" 2>&1 &&
+    cd "$web_tarball/build" && timeout 300 cpack >/dev/null
+) || {
+  tail -n 20 "$web_test/tarball-build.log" >&2
+  echo "card24 CI: the web ZIP could not be made from the commit's tarball" >&2
+  exit 1
+}
 unpack_zip card24-VERSION-web.zip "$web_test/zip" "$web_build"/card24-*-web.zip
 folder=${zip_folder:?set by unpack_zip}
 files=${zip_files:?set by unpack_zip}
-want="./$folder/LICENSE.txt ./$folder/README.md ./$folder/card24.html "
+cmp "$web_build/$folder.zip" "$web_tarball/build/$folder.zip" || {
+  echo "card24 CI: two builds of one commit, one without git history, give different web" \
+    "ZIPs" >&2
+  exit 1
+}
+want="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/card24.html "
 [ "$files" = "$want" ] && cmp -s "$page" "$web_test/zip/$folder/card24.html" || {
   echo "card24 CI: the web ZIP holds $files; expected $want with the page built" >&2
   exit 1
 }
-echo "$folder.zip: $files"
+# The README is for people who open the page: each file it names is in the
+# ZIP; it says to open card24.html and shows a link; it sends no one to a
+# build, to man or to the documents of the source tree.
+web_readme=$web_test/zip/$folder/README.txt
+while read -r name; do
+  [[ " $files " == *"/$name "* ]] || {
+    echo "card24 CI: README.txt in the web ZIP names $name, which the ZIP does not hold" >&2
+    exit 1
+  }
+done < <(grep -oE '[A-Za-z0-9_.-]+\.(txt|exe|md|in|html|zip|cmake|sh|js)\b|\b(README|LICENSE|CHANGELOG)\b' \
+  "$web_readme" | sort -u)
+if grep -qiE '\bman card24|doc/|cmake|emscripten' "$web_readme" ||
+  ! grep -q '^Open card24\.html' "$web_readme" ||
+  ! grep -qF 'card24.html?card=3+3+8+8&margin=0.001' "$web_readme"; then
+  echo "card24 CI: README.txt in the web ZIP is not the text for people who open the page" >&2
+  exit 1
+fi
+echo "$folder.zip: $files, the same bytes from the commit's tarball"
 echo "web page: $((SECONDS - web_started)) s"
