@@ -18,7 +18,7 @@ inline bool hitsTarget(double value, double margin) {
 }
 
 // Whether any value at all can hit the target under a margin, and if not,
-// why: a margin of 0 or less, or one too small for any double.
+// why: a margin of 0 or less (or NaN), or one too small for any double.
 enum class MarginReach { SomeValues, NotPositive, TooSmall };
 
 // The values that hit are the doubles strictly between the two bounds, so
