@@ -10,13 +10,18 @@
 #   needs a browser: the table opened by its links, each solved by the time
 #   the page's load event fires; 100 random cards through the form at phone
 #   width, and a card typed with the keyboard alone, each put into the
-#   address; bad fields, a NUL among them; each line once; dealt cards; the
+#   address; bad fields, a NUL among them; a link's numbers split where the
+#   console splits them; the note on cards with no line, at the margins
+#   that let no double count and at the least that lets 24 count; the lines
+#   copied as the console's; the list's name; each line once; dealt cards;
+#   the contrast of the controls in both colour schemes; the
 #   Content-Security-Policy refusing what it must; no sideways scrolling on
 #   a phone, and no error logged. Sixteen pages dumped at once, with no
 #   virtual time, must all show their count line.
-# The installed files and the ZIP are checked, and screenshots at desktop
-# and phone width, light and dark, are kept with the page in a folder that
-# outlives the run, whose path is printed.
+# The installed files are checked, and the ZIP: its files, its README's
+# text, and the same bytes from a second build of the commit. Screenshots
+# at desktop and phone width, light and dark, are kept with the page in a
+# folder that outlives the run, whose path is printed.
 # Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
 # and gives unpack_zip.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
@@ -132,6 +137,9 @@ web_bad_fields=(
   $'\t 3 \t8\t8\t0.001' "type a number||||"
   $'3x\t3 8\t-\t1e\t.' "not a number|one number to a field|not a number|not a number|not a number"
   $'+\t1e+\t 4\t8 \t0.001x' "not a number|not a number|||not a number"
+  # The console's white space around a number, and no other: a no-break
+  # space (UTF-8 C2 A0) is no white space there.
+  $'\v3\f\t3\r\t8\t8\t0.001\xc2\xa0' "||||not a number"
 )
 for ((i = 0; i < ${#web_bad_fields[@]}; i += 2)); do
   echo "${web_bad_fields[i]}" >>"$web_cards"
@@ -186,11 +194,18 @@ web_expected=$web_test/expected
 : >"$web_expected"
 web_address=""
 # web_note A B C D MARGIN: the page's note on that card when it has no line:
-# why, where the margin lets nothing count or the numbers are whole.
+# why, where the margin lets nothing count (awk computes in double, as the
+# search does: a margin too small leaves both bounds at 24) or the numbers
+# are whole.
 web_note() {
   awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v margin="$5" 'BEGIN {
     if (margin <= 0)
       print "note: A margin of 0 or less lets nothing count, not even an exact 24."
+    else if (24 - margin == 24 && 24 + margin == 24)
+      print "note: A margin this small lets nothing count, not even an exact 24: a value must" \
+        " lie strictly between 24 - margin and 24 + margin, and in double precision both of" \
+        " them come out as 24 itself. An exact 24 counts with a margin above" \
+        " 1.7763568394002505e-15."
     else if (a == int(a) && b == int(b) && c == int(c) && d == int(d))
       print "note: card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d," \
         " a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as" \
@@ -253,12 +268,28 @@ for card in "${web_table[@]}"; do
   read -r -a fields <<<"$card"
   web_open "${fields[@]}"
 done
+# The margins at the spacing of the doubles near 24: 2^-49 lets nothing
+# count, the double above it lets an exact 24 count.
+web_open 1 2 3 4 1e-20
+web_open 1 2 3 4 1.7763568394002505e-15
+web_open 1 2 3 4 1.776356839400251e-15
 web_open 1e400 abc 3 4 0.001 -- "number too large for a double|not a number|||"
 web_open 3 3 8 8 -1e999 -- "||||number too large for a double"
 # A NUL in a link: the field shows it, and it is no number.
 echo "open card=1%0099+2+3+4&margin=0.001" >>"$web_steps"
 printf '== %s\ncount: \nerrors: %s\naddress: %s\n' "card=1%0099+2+3+4&margin=0.001" \
   "not a number||||" 'card=1\x0099 2 3 4&margin=0.001' >>"$web_expected"
+# A link's numbers are split where the console splits them: at a tab, but
+# not at a no-break space, which makes its field no number.
+echo "open card=3%093+8+8&margin=0.001" >>"$web_steps"
+{
+  echo "== card=3%093+8+8&margin=0.001"
+  web_expect 3 3 8 8 0.001
+  echo "address: card=3 3 8 8&margin=0.001"
+} >>"$web_expected"
+echo "open card=3%C2%A03+8+8&margin=0.001" >>"$web_steps"
+printf '== %s\ncount: \nerrors: %s\naddress: %s\n' "card=3%C2%A03+8+8&margin=0.001" \
+  "not a number|||type a number|" 'card=3\xa03 8 8&margin=0.001' >>"$web_expected"
 # Each line once, from the link and by the checkbox.
 echo "open $(web_link card "3 3 8 8" margin 0.001 once 1)" >>"$web_steps"
 printf '== %s\n%s\ncount: 4 solutions were found.\nerrors: ||||\naddress: %s\n' \
@@ -271,8 +302,13 @@ echo "click once" >>"$web_steps"
   echo "address: card=3 3 8 8&margin=0.001"
 } >>"$web_expected"
 web_address="card=3 3 8 8&margin=0.001"
-# By keyboard alone: Tab from field to field, Enter in the last.
+# By keyboard alone: Tab from field to field, Enter in the last. The
+# lines copied are the console's, one line end each; the list has a name.
 web_form keys 1 5 5 5 0.001
+echo "copy" >>"$web_steps"
+echo "copy: the lines" >>"$web_expected"
+echo "name solutions" >>"$web_steps"
+echo "name: solutions region Solution lines" >>"$web_expected"
 web_form keys 1 5 5 5 x -- "||||not a number"
 
 # At phone width, through the form: 100 random cards, with bad fields among
@@ -293,6 +329,12 @@ for i in "${!web_cards_form[@]}"; do
 done
 echo "width" >>"$web_steps"
 echo "width: fits" >>"$web_expected"
+# Every control stands out from the page in both colour schemes.
+for scheme in dark light; do
+  echo "view 390 844 $scheme" >>"$web_steps"
+  echo "contrast" >>"$web_steps"
+  echo "contrast: at least 3:1" >>"$web_expected"
+done
 echo "deal 20" >>"$web_steps"
 echo "deal: 20 cards" >>"$web_expected"
 echo "policy" >>"$web_steps"
@@ -344,14 +386,53 @@ want="./share/card24/card24.html ./share/doc/card24/LICENSE ./share/doc/card24/R
   echo "card24 CI: cmake --install of the web build gives $files; expected $want" >&2
   exit 1
 }
-(cd "$web_build" && timeout 300 cpack >/dev/null)
+# Two ZIPs of this commit, the second built from it as git archive gives
+# it, without its git history, a second later and with no SOURCE_DATE_EPOCH
+# in either: they must not differ by a byte.
+web_tarball=$scratch/web-tarball
+mkdir "$web_tarball"
+git archive --format=tar HEAD | tar -x -C "$web_tarball"
+(
+  unset SOURCE_DATE_EPOCH NODE_PATH
+  cd "$web_build" && timeout 300 cpack >/dev/null
+  sleep 1
+  timeout 600 emcmake cmake -S "$web_tarball" -B "$web_tarball/build" >/dev/null 2>&1 &&
+    timeout 900 cmake --build "$web_tarball/build" -j "$jobs" >"$web_test/tarball-build.log" 2>&1 &&
+    cd "$web_tarball/build" && timeout 300 cpack >/dev/null
+) || {
+  tail -n 20 "$web_test/tarball-build.log" >&2
+  echo "card24 CI: the web ZIP could not be made from the commit's tarball" >&2
+  exit 1
+}
 unpack_zip card24-VERSION-web.zip "$web_test/zip" "$web_build"/card24-*-web.zip
 folder=${zip_folder:?set by unpack_zip}
 files=${zip_files:?set by unpack_zip}
-want="./$folder/LICENSE.txt ./$folder/README.md ./$folder/card24.html "
+cmp "$web_build/$folder.zip" "$web_tarball/build/$folder.zip" || {
+  echo "card24 CI: two builds of one commit, one without git history, give different web" \
+    "ZIPs" >&2
+  exit 1
+}
+want="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/card24.html "
 [ "$files" = "$want" ] && cmp -s "$page" "$web_test/zip/$folder/card24.html" || {
   echo "card24 CI: the web ZIP holds $files; expected $want with the page built" >&2
   exit 1
 }
-echo "$folder.zip: $files"
+# The README is for people who open the page: each file it names is in the
+# ZIP; it says to open card24.html and shows a link; it sends no one to a
+# build, to man or to the documents of the source tree.
+web_readme=$web_test/zip/$folder/README.txt
+while read -r name; do
+  [[ " $files " == *"/$name "* ]] || {
+    echo "card24 CI: README.txt in the web ZIP names $name, which the ZIP does not hold" >&2
+    exit 1
+  }
+done < <(grep -oE '[A-Za-z0-9_.-]+\.(txt|exe|md|in|html|zip|cmake|sh|js)\b|\b(README|LICENSE|CHANGELOG)\b' \
+  "$web_readme" | sort -u)
+if grep -qiE '\bman card24|doc/|cmake|emscripten' "$web_readme" ||
+  ! grep -q '^Open card24\.html' "$web_readme" ||
+  ! grep -qF 'card24.html?card=3+3+8+8&margin=0.001' "$web_readme"; then
+  echo "card24 CI: README.txt in the web ZIP is not the text for people who open the page" >&2
+  exit 1
+fi
+echo "$folder.zip: $files, the same bytes from the commit's tarball"
 echo "web page: $((SECONDS - web_started)) s"

@@ -10,6 +10,11 @@
 # entry of FILE is for VERSION and sets EPOCH_VAR to its date in seconds
 # since 1970 (UTC) and DAY_VAR to its day as YYYY-MM-DD. Anything else in
 # the file stops configuring with the reason.
+#
+# card24_package_date(FILE VERSION), for cpack's project configuration
+# files: where SOURCE_DATE_EPOCH is not set, sets it to that date, which
+# cpack then gives every file in a package and the package itself. Git is
+# not asked: a tree without history gives the same bytes as a clone.
 function(card24_changelog_date file version epoch_var day_var)
   file(STRINGS "${file}" heading LIMIT_COUNT 1)
   if(NOT heading MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\)")
@@ -63,4 +68,11 @@ function(card24_changelog_date file version epoch_var day_var)
   endif()
   set(${epoch_var} ${epoch} PARENT_SCOPE)
   set(${day_var} ${year}-${month}-${day} PARENT_SCOPE)
+endfunction()
+
+function(card24_package_date file version)
+  if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    card24_changelog_date("${file}" "${version}" epoch day)
+    set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+  endif()
 endfunction()

@@ -50,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double theirValue = 0.0;
   const card24::ReadResult ourResult = card24::readNumber(whole, ourValue);
   const card24::ReadResult pieceResult = card24::readNumber(pieces, pieceValue);
+  // After a bad number the console takes the rest of its line, as the
+  // reference does.
+  if (ourResult == card24::ReadResult::NotNumber || ourResult == card24::ReadResult::TooLarge) {
+    card24::discardLine(whole);
+  }
+  if (pieceResult == card24::ReadResult::NotNumber || pieceResult == card24::ReadResult::TooLarge) {
+    card24::discardLine(pieces);
+  }
   const card24::ReadResult theirResult = card24::referenceRead(theirs, theirValue);
   theirs.clear();
   const std::string ourRest(whole.next, whole.end);

@@ -148,28 +148,34 @@ TEST(ConsoleReader, AnswerIsOneCharacterLowered) {
 // Input that fails, wherever in the item: the read gives Ended with the
 // error, and so does every read after it, without reading again. A number
 // whose last character came just before the failure may have been cut short
-// and is not taken; at a plain end it is read. Text that is not a number
-// was known to be none before the failure, in the line it discarded.
+// and is not taken; at a plain end it is read, or reported as bad with
+// atEnd, since nothing follows it. Text that is not a number was known to
+// be none before the failure, in the line it discarded.
 TEST(ConsoleReader, InputThatFailsInsideAnItem) {
   const ReadResult Read = ReadResult::Read;
   const ReadResult NotNumber = ReadResult::NotNumber;
+  const ReadResult TooLarge = ReadResult::TooLarge;
   const ReadResult Ended = ReadResult::Ended;
   struct Case {
     const char* text;
     int error;
     ReadResult number;
+    bool atEnd;  // of the number read
     ReadResult answer;
   };
   const Case cases[] = {
-      {"", EIO, Ended, Ended},      // at the start
-      {"  \n", EIO, Ended, Ended},  // in the white space
-      {"-", EIO, Ended, Read},      // after the sign
-      {"12.5e", EIO, Ended, Read},  // cut short
-      {"12.5", EIO, Ended, Read},   // perhaps cut short
-      {"12.5 ", EIO, Read, Read},   // whole
-      {"x", EIO, NotNumber, Read},  // in the discarded line
-      {"12.5", 0, Read, Read},      // at the end: whole
-      {"12.5e", 0, Ended, Read},    // at the end: cut short
+      {"", EIO, Ended, false, Ended},       // at the start
+      {"  \n", EIO, Ended, false, Ended},   // in the white space
+      {"-", EIO, Ended, false, Read},       // after the sign
+      {"12.5e", EIO, Ended, false, Read},   // cut short
+      {"1e400", EIO, Ended, false, Read},   // perhaps cut short, or too large
+      {"12.5", EIO, Ended, false, Read},    // perhaps cut short
+      {"12.5 ", EIO, Read, false, Read},    // whole
+      {"x", EIO, NotNumber, false, Read},   // in the discarded line
+      {"12.5", 0, Read, false, Read},       // at the end: whole
+      {"12.5e", 0, NotNumber, true, Read},  // at the end: cut short
+      {"1e400", 0, TooLarge, true, Read},   // at the end: too large
+      {"x", 0, NotNumber, false, Read},     // at the end, but not inside the number
   };
   for (const Case& c : cases) {
     for (const bool answering : {false, true}) {
@@ -181,6 +187,7 @@ TEST(ConsoleReader, InputThatFailsInsideAnItem) {
       const Reading first = answering ? readAnswer(reader, answer) : readNumber(reader, value);
       EXPECT_EQ(first.result, answering ? c.answer : c.number) << c.text << answering;
       EXPECT_EQ(first.error, first.result == Ended ? c.error : 0) << c.text << answering;
+      EXPECT_EQ(first.atEnd, !answering && c.atEnd) << c.text << answering;
       // Whatever came first, the input ends with its error, and stays so.
       Reading next = first;
       for (int reads = 0; next.result != Ended && reads < 3; ++reads) {

@@ -205,27 +205,40 @@ TEST(Dialogue, NumbersAreReadAsFarAsTheyGo) {
   EXPECT_NE(s.out.find("\n0 + (24 * (0 + 1)) = 24\n"), std::string::npos);
 }
 
+// A bad number that the end cuts off is reported as any other, before the
+// end of the input; the prompt it was read at is not written again.
 TEST(Dialogue, EndOfInputEndsTheRunWithStatusOne) {
   struct Case {
     const char* input;
     std::string out;
+    std::string err;  // before the message of the end
   };
   const std::string first = Title + card("", 0);
+  const std::string atCard = Title + NumbersPrompt + "\n";
+  const std::string atMargin = Title + NumbersPrompt + MarginPrompt + "\n";
+  const std::string cardAgain = "card24: not a number: type the four numbers of the card again\n";
+  const std::string marginAgain = "card24: not a number: type the margin again\n";
   const Case cases[] = {
-      {"", Title + NumbersPrompt + "\n"},
-      {"1 1 1", Title + NumbersPrompt + "\n"},
-      {"1 1 1 11", Title + NumbersPrompt + MarginPrompt + "\n"},
-      {"1 1 1 11 1e", Title + NumbersPrompt + MarginPrompt + "\n"},
-      {"1 1 1 11 0.001", first.substr(0, first.size() - Separator.size()) + "\n"},
-      {"1 1 1 11 0.001 x", first.substr(0, first.size() - Separator.size()) + Question + "\n"},
-      {"1 1 1 11 0.001 y", first + NumbersPrompt + "\n"},
-      {"1 1 1 11 0.001 y abc", first + NumbersPrompt + NumbersPrompt + "\n"},
+      {"", atCard, ""},
+      {"1 1 1", atCard, ""},
+      {"1 1 1 11", atMargin, ""},
+      {"1 1 1 11 1e", atMargin, marginAgain},
+      {"3 3 8 8 1e400", atMargin, "card24: number too large for a double: type the margin again\n"},
+      {"3 3 8 -1e400", atCard,
+       "card24: number too large for a double: type the four numbers of the card again\n"},
+      {"3 3 8 8\n-", atMargin, marginAgain},
+      {"1 1 1 11 0.001", first.substr(0, first.size() - Separator.size()) + "\n", ""},
+      {"1 1 1 11 0.001 x", first.substr(0, first.size() - Separator.size()) + Question + "\n", ""},
+      {"1 1 1 11 0.001 y", first + NumbersPrompt + "\n", ""},
+      {"1 1 1 11 0.001 y 2 .", first + NumbersPrompt + "\n", cardAgain},
+      // Text before the end that is not a number asks again.
+      {"1 1 1 11 0.001 y abc", first + NumbersPrompt + NumbersPrompt + "\n", cardAgain},
   };
   for (const Case& c : cases) {
     const Session s = runSession(c.input);
     EXPECT_EQ(s.out, c.out) << c.input;
     EXPECT_EQ(s.status, 1) << c.input;
-    EXPECT_EQ(s.err.substr(s.err.size() - Ended.size()), Ended) << c.input;
+    EXPECT_EQ(s.err, c.err + Ended) << c.input;
   }
 }
 

@@ -24,11 +24,21 @@ struct Outcome {
   std::string rest;
 };
 
+// A number read, and after a bad one the rest of its line taken, as the
+// console takes it.
+ReadResult readAsTheConsole(TextSource& source, double& value) {
+  const ReadResult result = readNumber(source, value);
+  if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+    discardLine(source);
+  }
+  return result;
+}
+
 // The text as the web page gives it: all of it at once.
 Outcome readWhole(const std::string& text) {
   TextSource source{text.data(), text.data() + text.size(), nullptr, nullptr};
   double value = 0.0;
-  const ReadResult result = readNumber(source, value);
+  const ReadResult result = readAsTheConsole(source, value);
   return {result, value, std::string(source.next, source.end)};
 }
 
@@ -57,7 +67,7 @@ Outcome readInPieces(const std::string& text, std::size_t size) {
   Pieces pieces{text, size, 0};
   TextSource source{text.data(), text.data(), nextPiece, &pieces};
   double value = 0.0;
-  const ReadResult result = readNumber(source, value);
+  const ReadResult result = readAsTheConsole(source, value);
   return {result, value, std::string(source.next, source.end) + text.substr(pieces.handedOut)};
 }
 
@@ -161,15 +171,37 @@ const Row TrickyRows[] = {
     {"1e\n5", ReadResult::NotNumber, 0, "5 8\n9"},
 };
 
-// Without more input after it, a text that is not yet a whole number ends
-// the input; a whole one is read.
+// Without more input after it, only white space ends the input; a number
+// cut short by the end is no number, and a whole one is read, or too large.
 const Row EndRows[] = {
-    {"", ReadResult::Ended, 0, ""},      {" \n", ReadResult::Ended, 0, ""},
-    {"-", ReadResult::Ended, 0, ""},     {"-.", ReadResult::Ended, 0, ""},
-    {"1e", ReadResult::Ended, 0, ""},    {"1e+", ReadResult::Ended, 0, ""},
-    {"1e400", ReadResult::Ended, 0, ""}, {"1e-x", ReadResult::NotNumber, 0, ""},
-    {"7", ReadResult::Read, 7, ""},      {"-1e-400", ReadResult::Read, -0.0, ""},
+    {"", ReadResult::Ended, 0, ""},         {" \n", ReadResult::Ended, 0, ""},
+    {"-", ReadResult::NotNumber, 0, ""},    {"-.", ReadResult::NotNumber, 0, ""},
+    {"1e", ReadResult::NotNumber, 0, ""},   {"1e+", ReadResult::NotNumber, 0, ""},
+    {"1e400", ReadResult::TooLarge, 0, ""}, {"1e-x", ReadResult::NotNumber, 0, ""},
+    {"7", ReadResult::Read, 7, ""},         {"-1e-400", ReadResult::Read, -0.0, ""},
 };
+
+// What a bad number leaves for the caller: the text from its first
+// character that does not fit, which the page's fields look at, or nothing
+// where the end cut it short.
+TEST(ReadNumber, ABadNumberStopsAtItsFirstCharacterThatDoesNotFit) {
+  const struct {
+    std::string text;
+    ReadResult result;
+    std::string rest;
+  } cases[] = {
+      {"1e400x 5", ReadResult::TooLarge, "x 5"},
+      {"1ex 5", ReadResult::NotNumber, "x 5"},
+      {"  -", ReadResult::NotNumber, ""},
+      {"1e400", ReadResult::TooLarge, ""},
+  };
+  for (const auto& c : cases) {
+    TextSource source{c.text.data(), c.text.data() + c.text.size(), nullptr, nullptr};
+    double value = 0.0;
+    EXPECT_EQ(static_cast<int>(readNumber(source, value)), static_cast<int>(c.result)) << c.text;
+    EXPECT_EQ(std::string(source.next, source.end), c.rest) << c.text;
+  }
+}
 
 // Numbers longer than the digits kept: the value must still be the correctly
 // rounded one, ties and all. Each is followed by More.
@@ -403,7 +435,7 @@ TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
   };
   const Case cases[] = {
       {"", '7', " 2", ReadResult::TooLarge, 0},
-      {"0.", '0', "25e+", ReadResult::Ended, 0},
+      {"0.", '0', "25e+", ReadResult::NotNumber, 0},
       {"-0.", '0', "25e50000001 2", ReadResult::Read, -2.5},
       {"", '0', "3.5\n", ReadResult::Read, 3.5},
       {"1e-", '0', "7 ", ReadResult::Read, 1e-7},
@@ -421,11 +453,12 @@ TEST(ReadNumber, FiftyMillionDigitNumbersCostNoMemory) {
   EXPECT_LT(peakKilobytes() - before, 2048) << "kB more at the peak";
 }
 
-TEST(ReadNumber, BadTextDiscardsTheRestOfItsLineOnly) {
+TEST(ReadNumber, DiscardingTakesTheRestOfTheLineOnly) {
   const std::string text = "abc 1 2\n3";
   TextSource source{text.data(), text.data() + text.size(), nullptr, nullptr};
   double value = 0.0;
   EXPECT_EQ(readNumber(source, value), ReadResult::NotNumber);
+  discardLine(source);
   EXPECT_EQ(readNumber(source, value), ReadResult::Read);
   EXPECT_EQ(value, 3);
   EXPECT_EQ(readNumber(source, value), ReadResult::Ended);

@@ -102,6 +102,17 @@ $numbers
 $ended
 "
 
+# A number that the end of the input cuts off is reported as on a line of
+# its own, and the run ends at the prompt it was read at.
+expect "number too large, then end of input" "3 3 8 8 1e400" 1 "$title
+
+$numbers
+
+$margin
+" "card24: number too large for a double: type the margin again
+$ended
+"
+
 # Output that cannot be written: a full device, a closed descriptor. A
 # Windows build under wine meets them as Windows' own errors (a full disk,
 # an invalid handle), so these apply to it too.

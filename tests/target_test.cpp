@@ -39,5 +39,35 @@ TEST(HitsTarget, BoundsAreStrict) {
   }
 }
 
+// Under a margin that reaches no double, nothing hits, not even 24 or its
+// neighbours; under the least margin that reaches one, 24 hits.
+TEST(MarginReach, SaysWhetherAnyValueCanHit) {
+  const double half = std::ldexp(1.0, -49);  // half the spacing of doubles at 24
+  const double least = std::nextafter(half, 1.0);
+  struct Case {
+    double margin;
+    MarginReach reach;
+  };
+  const Case cases[] = {
+      {0.0, MarginReach::NotPositive},     {-0.0, MarginReach::NotPositive},
+      {-1.0, MarginReach::NotPositive},    {NaN, MarginReach::NotPositive},
+      {1e-300, MarginReach::TooSmall},     {1e-20, MarginReach::TooSmall},
+      {half, MarginReach::TooSmall},       {least, MarginReach::SomeValues},
+      {0.001, MarginReach::SomeValues},    {1e300, MarginReach::SomeValues},
+      {Infinity, MarginReach::SomeValues},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(marginReach(c.margin), c.reach) << c.margin;
+    if (c.reach != MarginReach::SomeValues) {
+      for (const double value : {std::nextafter(24.0, 0.0), 24.0, std::nextafter(24.0, 99.0)}) {
+        EXPECT_FALSE(hitsTarget(value, c.margin)) << value << " within " << c.margin;
+      }
+    }
+  }
+  EXPECT_TRUE(hitsTarget(24.0, least));
+  EXPECT_FALSE(hitsTarget(std::nextafter(24.0, 0.0), least));
+  EXPECT_EQ(half, 1.7763568394002505e-15);
+}
+
 }  // namespace
 }  // namespace card24

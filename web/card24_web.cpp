@@ -11,51 +11,42 @@
 // solution lines exactly as the console writes them, each with its line
 // end, and their number in *count. The text stays valid until the next
 // call.
+//
+// card24MarginReach(margin) says whether any value can count under the
+// margin, as solver/target.h has it: 0 where some can, 1 where the margin
+// is 0 or less, 2 where it is too small for any double near 24.
 #include "reading/number_reader.h"
 #include "reading/text_source.h"
 #include "solver/search.h"
+#include "solver/target.h"
 
-#include <cctype>
 #include <cstddef>
 #include <string>
 
 namespace card24 {
 namespace {
 
-bool isBlank(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 // The console reads numbers one after another from a line; a field holds
-// one, with blanks around it if need be. What follows a number without a
-// blank ("3x") is what the console would find not a number. The field is
-// read as a line ended by Enter: at the end of the input itself, the reader
-// would take a number cut short by it ("1e400" and then nothing) for input
-// that ended.
+// one, with white space around it if need be, white space as the console
+// skips it. What follows a number without white space ("3x") is what the
+// console would find not a number.
 const char* fieldMessage(const std::string& text, double& value) {
-  std::size_t first = 0;
-  while (first < text.size() && isBlank(text[first])) {
-    ++first;
-  }
-  if (first == text.size()) {
-    return "type a number";
-  }
-  const std::string line = text + '\n';
-  TextSource source{line.data(), line.data() + line.size(), nullptr, nullptr};
+  TextSource source{text.data(), text.data() + text.size(), nullptr, nullptr};
   switch (readNumber(source, value)) {
     case ReadResult::Read:
       break;
+    case ReadResult::Ended:
+      return "type a number";
     case ReadResult::TooLarge:
       return "number too large for a double";
     case ReadResult::NotNumber:
-    case ReadResult::Ended:
       return "not a number";
   }
   const int next = peek(source);
   if (next == EndOfText) {
     return "";
   }
-  if (!isBlank(static_cast<char>(next))) {
+  if (!isWhiteSpace(next)) {
     return "not a number";
   }
   return skipWhiteSpace(source) == EndOfText ? "" : "one number to a field";
@@ -92,6 +83,18 @@ const char* card24Solve(double a, double b, double c, double d, double margin, i
   *count = 0;
   lines = card24::solutionLines({a, b, c, d}, margin, *count);
   return lines.c_str();
+}
+
+int card24MarginReach(double margin) {
+  switch (card24::marginReach(margin)) {
+    case card24::MarginReach::SomeValues:
+      return 0;
+    case card24::MarginReach::NotPositive:
+      return 1;
+    case card24::MarginReach::TooSmall:
+      return 2;
+  }
+  return 0;
 }
 
 }  // extern "C"

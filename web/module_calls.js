@@ -2,7 +2,8 @@
 // (--post-js), so that the page and its test under node make them the same
 // way: card24.readField(text) gives { message, value } for a field's text,
 // card24.searchCard(numbers) { lines, count } for the four numbers and the
-// margin.
+// margin, card24.marginReach(margin) whether any value can count under the
+// margin: 'some', 'not positive' or 'too small'.
 //
 // Text goes into the module's memory with its length, so that the reader
 // sees every character, a NUL among them; what the module gives back comes
@@ -27,4 +28,8 @@ Module['searchCard'] = function (numbers) {
   const count = Module['getValue'](countAddress, 'i32');
   Module['_free'](countAddress);
   return { lines: lines, count: count };
+};
+
+Module['marginReach'] = function (margin) {
+  return ['some', 'not positive', 'too small'][Module['_card24MarginReach'](margin)];
 };

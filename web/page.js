@@ -55,10 +55,18 @@
     return text;
   }
 
-  // Why a card has no line, where the reason is not plain to see.
-  function emptyNote(numbers) {
-    if (numbers[4] <= 0) {
+  // Why a card has no line, where the reason is not plain to see: the
+  // margin, where the module finds that it lets no value count, else the
+  // bracketings, for a card of whole numbers.
+  function emptyNote(module, numbers) {
+    const reach = module.marginReach(numbers[4]);
+    if (reach === 'not positive') {
       return 'A margin of 0 or less lets nothing count, not even an exact 24.';
+    }
+    if (reach === 'too small') {
+      return 'A margin this small lets nothing count, not even an exact 24: a value must lie ' +
+        'strictly between 24 - margin and 24 + margin, and in double precision both of them ' +
+        'come out as 24 itself. An exact 24 counts with a margin above 1.7763568394002505e-15.';
     }
     if (!numbers.slice(0, 4).every(Number.isInteger)) {
       return '';
@@ -68,18 +76,32 @@
       '(a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here.';
   }
 
-  // Each line in an element of its own, so that a line too long for a phone
-  // wraps with its continuation indented, not as a line of its own; the
-  // text of #solutions stays the lines as given.
+  // The lines are the text of #solutions as the module gave them, one line
+  // end each, so that its text and what a reader copies of it are the
+  // console's lines (the style indents a long line's continuation).
   function showLines(text) {
-    const lines = document.createDocumentFragment();
-    const pieces = text.split('\n');
-    for (let i = 0; i < pieces.length - 1; i++) {
-      const line = document.createElement('span');
-      line.textContent = pieces[i] + '\n';
-      lines.append(line);
+    solutions.textContent = text;
+  }
+
+  // A selection that ends at the end of the last line copies that line's
+  // line end too, which a browser leaves out of what it copies, as it does
+  // a block's last line end; the rest is copied as it stands.
+  function copyLines(event) {
+    const selection = document.getSelection();
+    if (selection === null || selection.rangeCount !== 1 ||
+      !solutions.contains(selection.getRangeAt(0).commonAncestorContainer)) {
+      return;
     }
-    solutions.replaceChildren(lines);
+    const range = selection.getRangeAt(0);
+    const rest = document.createRange();
+    rest.selectNodeContents(solutions);
+    rest.setStart(range.endContainer, range.endOffset);
+    const text = range.toString() + (rest.toString() === '\n' ? '\n' : '');
+    if (text === '') {
+      return;
+    }
+    event.clipboardData.setData('text/plain', text);
+    event.preventDefault();
   }
 
   function clearResults() {
@@ -116,7 +138,7 @@
     };
     showLines(linesToShow(result.lines));
     count.textContent = result.count + ' solutions were found.';
-    note.textContent = result.count === 0 ? emptyNote(numbers) : '';
+    note.textContent = result.count === 0 ? emptyNote(module, numbers) : '';
     shareCard();
     return null;
   }
@@ -154,14 +176,18 @@
 
   // ?card=3+3+8+8&margin=0.001&once=1: the numbers go into the fields in
   // turn; any beyond the fourth stay in the fourth field, where they are
-  // reported.
+  // reported. They are split where the console splits numbers, at its six
+  // white-space characters (blank, tab, line feed, vertical tab, form feed,
+  // carriage return), and nowhere else: a no-break space is part of a
+  // number, which it makes no number, as it does in the console.
   function fillFromAddress() {
     const query = new URLSearchParams(location.search);
     once.checked = query.get('once') === '1';
     if (!query.has('card')) {
       return false;
     }
-    const numbers = query.get('card').trim().split(/\s+/);
+    const numbers = query.get('card').replace(/^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g, '')
+      .split(/[ \t\n\v\f\r]+/);
     cardFields.forEach(function (name, i) {
       const last = i === cardFields.length - 1;
       input(name).value = (last ? numbers.slice(i).join(' ') : numbers[i]) || '';
@@ -204,6 +230,7 @@
         input(firstBad).focus();
       }
     });
+    document.addEventListener('copy', copyLines);
     dealButton.addEventListener('click', function () {
       deal(module);
     });

@@ -24,6 +24,19 @@ One browser, spoken to over its DevTools pipe, takes the steps, one a line:
                           an inline event handler and a form sent elsewhere;
                           writes "policy: refused" and the directives that
                           refused them
+    copy                  selects all of the lines and copies them, as a
+                          person does; writes "copy: the lines" if what is
+                          copied and the innerText of #solutions are both
+                          its text, else what they are
+    contrast              writes "contrast: at least 3:1" if the boundary of
+                          every text field and button stands out from what
+                          is around it by 3:1 or more (WCAG's relative
+                          luminance, from the computed styles), and a
+                          field's border from its own background too; else
+                          those that do not, with their contrast
+    name ID               writes "name: ID ROLE NAME", the role and the
+                          name that the browser gives assistive technology
+                          for the element ID
     width                 writes "width: fits" if neither the page nor its
                           lines are wider than the window, so that nothing
                           scrolls sideways
@@ -89,6 +102,72 @@ DEAL = """(() => {
   }
   return wrong.join('; ');
 })()""" % json.dumps(FIELDS)
+
+COPY = """(() => {
+  const solutions = document.getElementById('solutions');
+  const selection = getSelection();
+  selection.removeAllRanges();
+  const range = document.createRange();
+  range.selectNodeContents(solutions);
+  selection.addRange(range);
+  let copied = null;
+  const listen = (event) => { copied = event.clipboardData.getData('text/plain'); };
+  addEventListener('copy', listen);
+  document.execCommand('copy');
+  removeEventListener('copy', listen);
+  selection.removeAllRanges();
+  const lines = solutions.textContent;
+  const wrong = [];
+  if (lines === '') {
+    wrong.push('no lines shown');
+  }
+  if (solutions.innerText !== lines) {
+    wrong.push('innerText ' + JSON.stringify(solutions.innerText.slice(0, 60)));
+  }
+  if (copied !== lines) {
+    wrong.push('copied ' + JSON.stringify(copied === null ? null : copied.slice(-60)));
+  }
+  return wrong.length === 0 ? 'the lines' : wrong.join('; ');
+})()"""
+
+CONTRAST = """(() => {
+  const channels = (color) => color.match(/[0-9.]+/g).map(Number);
+  const linear = (c) => (c /= 255) <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+  const luminance = (c) => 0.2126 * linear(c[0]) + 0.7152 * linear(c[1]) + 0.0722 * linear(c[2]);
+  const ratio = (x, y) => {
+    const [light, dark] = [luminance(x), luminance(y)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+  };
+  const seen = (c) => c.length < 4 || c[3] > 0;
+  // The colour an element is seen on: the first background that is not
+  // transparent, from its parent up.
+  const around = (element) => {
+    for (let e = element.parentElement; e !== null; e = e.parentElement) {
+      const c = channels(getComputedStyle(e).backgroundColor);
+      if (seen(c)) {
+        return c;
+      }
+    }
+    return [255, 255, 255];
+  };
+  const wrong = [];
+  for (const control of document.querySelectorAll('input[type=text], button')) {
+    const style = getComputedStyle(control);
+    const outside = around(control);
+    const border = channels(style.borderTopColor);
+    const fill = channels(style.backgroundColor);
+    const hasBorder = parseFloat(style.borderTopWidth) > 0 && seen(border);
+    const boundary = Math.max(hasBorder ? ratio(border, outside) : 1,
+                              seen(fill) ? ratio(fill, outside) : 1);
+    if (boundary < 3) {
+      wrong.push(control.id + ' ' + boundary.toFixed(2) + ':1');
+    }
+    if (control.tagName === 'INPUT' && hasBorder && seen(fill) && ratio(border, fill) < 3) {
+      wrong.push(control.id + ' inside ' + ratio(border, fill).toFixed(2) + ':1');
+    }
+  }
+  return wrong.length === 0 ? 'at least 3:1' : wrong.join(', ');
+})()"""
 
 POLICY = """new Promise((resolve) => {
   const refused = [];
@@ -228,12 +307,21 @@ class Browser:
         text, search = self.evaluate(SHOWN)
         return "%saddress: %s\n" % (text, address(search))
 
-    def evaluate(self, expression):
+    def evaluate(self, expression, user_gesture=False):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
-                           awaitPromise=True)
+                           awaitPromise=True, userGesture=user_gesture)
         if "exceptionDetails" in result:
             raise RuntimeError("the test's script failed: %s" % result["exceptionDetails"])
         return result["result"].get("value")
+
+    def accessible(self, element_id):
+        """The role and the name of the element in the accessibility tree."""
+        root = self.call("DOM.getDocument", depth=0)["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=root, selector="#" + element_id)["nodeId"]
+        ax = self.call("Accessibility.getPartialAXTree", nodeId=node,
+                       fetchRelatives=False)["nodes"][0]
+        return "%s %s" % (ax.get("role", {}).get("value", "none"),
+                          ax.get("name", {}).get("value", "(no name)"))
 
     def navigate(self, url):
         self.events = []
@@ -301,6 +389,12 @@ def run(browser, page, outdir, steps, out):
             browser.console[before:] = [message for message in browser.console[before:]
                                         if "Content Security Policy" not in message]
             out.write("policy: refused %s\n" % refused)
+        elif step == "copy":
+            out.write("copy: %s\n" % browser.evaluate(COPY, user_gesture=True))
+        elif step == "contrast":
+            out.write("contrast: %s\n" % browser.evaluate(CONTRAST))
+        elif step == "name":
+            out.write("name: %s %s\n" % (argument, browser.accessible(argument)))
         elif step == "width":
             fits = browser.evaluate("""document.documentElement.scrollWidth <= window.innerWidth &&
               document.getElementById('solutions').scrollWidth <=

@@ -40,15 +40,22 @@ void keepPlace(ConsoleReader& reader, const TextSource& text) {
 Reading readNumber(ConsoleReader& reader, double& value) {
   TextSource text = textOf(reader);
   ReadResult result = readNumber(text, value);
-  keepPlace(reader, text);
-  // A read fails only where the buffer has run dry, so where the number
-  // reader met the end of the text, a failure is what it met: the number,
-  // whole or not, is lost with the input. NotNumber and TooLarge were known
-  // before the line's discarding met it.
-  if (reader.error != 0 && (result == ReadResult::Read || result == ReadResult::Ended)) {
-    result = ReadResult::Ended;
+  // The scan stops at the first character that does not fit, or where the
+  // input has ended or failed right after the number's last character; a
+  // second look asks the system for nothing.
+  const bool ranToTheEnd = result != ReadResult::Ended && peek(text) == EndOfText;
+  if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
+    discardLine(text);
   }
-  return {result, result == ReadResult::Ended ? reader.error : 0};
+  keepPlace(reader, text);
+  // A read fails only where the buffer has run dry, so where the number ran
+  // to the end, a failure is what it met: the number, whole or not, is lost
+  // with the input. A bad number before other text was known to be bad
+  // before the line's discarding met the failure.
+  if (reader.error != 0 && (ranToTheEnd || result == ReadResult::Ended)) {
+    return {ReadResult::Ended, reader.error, false};
+  }
+  return {result, 0, ranToTheEnd && result != ReadResult::Read};
 }
 
 Reading readAnswer(ConsoleReader& reader, char& answer) {
@@ -59,7 +66,8 @@ Reading readAnswer(ConsoleReader& reader, char& answer) {
     ++text.next;
   }
   keepPlace(reader, text);
-  return c != EndOfText ? Reading{ReadResult::Read, 0} : Reading{ReadResult::Ended, reader.error};
+  return c != EndOfText ? Reading{ReadResult::Read, 0, false}
+                        : Reading{ReadResult::Ended, reader.error, false};
 }
 
 }  // namespace card24

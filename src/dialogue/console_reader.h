@@ -30,10 +30,13 @@ struct ConsoleReader {
 };
 
 // What a read gives: Read, NotNumber or TooLarge with error 0, or Ended with
-// the reader's error.
+// the reader's error. A bad number that the end of the input cut off (1e400
+// and then nothing) is NotNumber or TooLarge with atEnd: nothing comes after
+// it that could be read in its place.
 struct Reading {
   ReadResult result;
   int error;
+  bool atEnd;
 };
 
 // Reads one number as reading/number_reader.h does.

@@ -72,7 +72,7 @@ Outcome askNumbers(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors,
     if (!(append(out, prompt) && flush(out))) {
       return outputFailed(out);
     }
-    Reading read{ReadResult::Read, 0};
+    Reading read{ReadResult::Read, 0, false};
     for (int i = 0; i < count && read.result == ReadResult::Read; ++i) {
       read = readNumber(in, *values[i]);
     }
@@ -87,6 +87,11 @@ Outcome askNumbers(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors,
       case ReadResult::TooLarge:
         report(errors, "number too large for a double: ", again);
         break;
+    }
+    // Reported as anywhere else, but there is nothing left to ask for it
+    // again with: the run ends as at the end of the input.
+    if (read.atEnd) {
+      return {Step::InputEnded, 0};
     }
   }
 }

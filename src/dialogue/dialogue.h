@@ -8,7 +8,8 @@
 // - Text that is not a number, or a number too large for a double, is reported,
 //   the rest of its line is discarded and the same prompt is written again:
 //   all four numbers are read anew after a bad card, the margin after a bad
-//   margin.
+//   margin. One that the end of the input cut off ("1e400" and then
+//   nothing) is reported all the same, and the run ends as below.
 // - Returns the exit status: 0 after the answer n; 1 when the input ends or
 //   cannot be read before it (after writing one line end to out), or when
 //   out cannot be written, which stops the dialogue before it waits for

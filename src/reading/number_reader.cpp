@@ -176,18 +176,21 @@ ReadResult scanCharacters(TextSource& text, double& value) {
     }
     exponent = negative ? -exponent : exponent;
   }
-  ReadResult result = ReadResult::NotNumber;
-  if (mantissa.anyDigit && exponentWhole) {
-    result = convert(mantissa, exponent, value);
+  if (!mantissa.anyDigit || !exponentWhole) {
+    return ReadResult::NotNumber;
   }
-  // A number cut short by the end of the text ("1e" and then nothing) ends
-  // the text: there is nothing left to read anew.
-  return result != ReadResult::Read && c == EndOfText ? ReadResult::Ended : result;
+  return convert(mantissa, exponent, value);
 }
 
-// Takes the rest of the line, its line end included, so that what is read
-// after a bad number starts on the next line, as a user who typed it would
-// start again.
+}  // namespace
+
+ReadResult readNumber(TextSource& text, double& value) {
+  if (skipWhiteSpace(text) == EndOfText) {
+    return ReadResult::Ended;
+  }
+  return scanCharacters(text, value);
+}
+
 void discardLine(TextSource& text) {
   while (peek(text) != EndOfText) {
     const auto size = static_cast<std::size_t>(text.end - text.next);
@@ -198,19 +201,6 @@ void discardLine(TextSource& text) {
     }
     text.next = text.end;
   }
-}
-
-}  // namespace
-
-ReadResult readNumber(TextSource& text, double& value) {
-  if (skipWhiteSpace(text) == EndOfText) {
-    return ReadResult::Ended;
-  }
-  const ReadResult result = scanCharacters(text, value);
-  if (result == ReadResult::NotNumber || result == ReadResult::TooLarge) {
-    discardLine(text);
-  }
-  return result;
 }
 
 }  // namespace card24

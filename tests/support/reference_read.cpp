@@ -5,11 +5,14 @@
 namespace card24 {
 
 ReadResult referenceRead(std::istream& in, double& value) {
+  // The extraction fails at the end of the text with nothing but white space
+  // before it and on a number that the end cut short alike; readNumber()
+  // takes only the first as the end.
+  if ((in >> std::ws).eof()) {
+    return ReadResult::Ended;
+  }
   if (in >> value) {
     return ReadResult::Read;
-  }
-  if (in.eof()) {
-    return ReadResult::Ended;
   }
   // On a number out of range the extraction stores the largest double with
   // the sign of the text; on text that is no number it stores 0.
