@@ -3,8 +3,10 @@
 // module (card24_web.cpp); nothing here parses a number or writes a line.
 //
 // Hooks that stay: the lines are the text of #solutions, the count line that
-// of #count, a field's message that of #<field>-error, and what the page
-// adds about a result or a dealt card that of #note; once the module has
+// of #count, the pairing form's count that of #pairs-count and the number of
+// ways that of #ways-count, a field's message that of #<field>-error, and
+// what the page adds about a result or a dealt card that of #note; once the
+// module has
 // started, <html> carries data-card24="ready" and the document gets the
 // event card24-ready, both before the page's load event.
 'use strict';
@@ -16,11 +18,15 @@
   const solveButton = document.getElementById('solve');
   const dealButton = document.getElementById('deal');
   const once = document.getElementById('once');
+  const pairs = document.getElementById('pairs');
+  const ways = document.getElementById('ways');
   const solutions = document.getElementById('solutions');
   const count = document.getElementById('count');
   const note = document.getElementById('note');
-  // The lines of the card last solved, as the module gave them, and the
-  // texts of that card for its address; null when nothing is shown.
+  const pairsCount = document.getElementById('pairs-count');
+  const waysCount = document.getElementById('ways-count');
+  // The card last solved: its numbers, what the module gave for them and
+  // its texts for the address; null when nothing is shown.
   let shown = null;
 
   function input(name) {
@@ -68,6 +74,70 @@
       '(a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here.';
   }
 
+  // With "each way once", every way by the first line that makes it, with
+  // how many lines make it; else the lines, each once if so chosen.
+  function textToShow(result) {
+    if (!ways.checked) {
+      return linesToShow(result.lines);
+    }
+    return result.ways.map(function (way) {
+      return way.line + '   (' + way.lines + (way.lines === 1 ? ' line)\n' : ' lines)\n');
+    }).join('');
+  }
+
+  // Where the four forms give no line: whether the pairing form gives some,
+  // and if so a note that offers them, or says that they are what is shown.
+  function pairsNote(module, numbers, result) {
+    if (pairs.checked) {
+      if (result.pairCount > 0) {
+        return 'The four forms give no line for this card: the lines shown are all of the ' +
+          'form (a o b) o (c o d).';
+      }
+      // Why the margin lets nothing count, where it does not; no word on
+      // the form that has just been tried.
+      return numbers[4] <= 0 ? null : '';
+    }
+    const pairCount = module.searchCard(numbers, { pairs: true }).pairCount;
+    if (pairCount === 0) {
+      return null;
+    }
+    const offer = document.createElement('button');
+    offer.type = 'button';
+    offer.id = 'show-pairs';
+    offer.className = 'secondary';
+    offer.textContent = 'Show them';
+    offer.addEventListener('click', function () {
+      pairs.checked = true;
+      pairs.dispatchEvent(new Event('change'));
+    });
+    const text = document.createDocumentFragment();
+    text.append('The four forms give no line for this card, but the form (a o b) o (c o d) ' +
+      'gives ' + pairCount + '. ', offer);
+    return text;
+  }
+
+  function search(module, numbers) {
+    return module.searchCard(numbers, { pairs: pairs.checked, ways: ways.checked });
+  }
+
+  // The result of the card last solved, as the choices show it.
+  function showResult(module) {
+    const result = shown.result;
+    showLines(textToShow(result));
+    count.textContent = result.count + ' solutions were found.';
+    pairsCount.textContent = pairs.checked ?
+      result.pairCount + ' more in the form (a o b) o (c o d).' : '';
+    waysCount.textContent = ways.checked ?
+      (result.ways.length === 1 ? '1 way' : result.ways.length + ' different ways') +
+        ' in these lines.' : '';
+    const pairsText = result.count === 0 ? pairsNote(module, shown.numbers, result) : null;
+    if (pairsText !== null) {
+      note.replaceChildren(pairsText);
+    } else {
+      note.textContent = result.count === 0 ? emptyNote(shown.numbers) : '';
+    }
+  }
+
   // Each line in an element of its own, so that a line too long for a phone
   // wraps with its continuation indented, not as a line of its own; the
   // text of #solutions stays the lines as given.
@@ -85,6 +155,8 @@
   function clearResults() {
     solutions.textContent = '';
     count.textContent = '';
+    pairsCount.textContent = '';
+    waysCount.textContent = '';
     note.textContent = '';
     shown = null;
   }
@@ -106,23 +178,30 @@
     if (firstBad !== null) {
       return firstBad;
     }
-    const result = module.searchCard(numbers);
     shown = {
-      lines: result.lines,
+      numbers: numbers,
+      result: search(module, numbers),
       card: cardFields.map(function (name) {
         return input(name).value.trim();
       }).join(' '),
       margin: input('margin').value.trim(),
     };
-    showLines(linesToShow(result.lines));
-    count.textContent = result.count + ' solutions were found.';
-    note.textContent = result.count === 0 ? emptyNote(numbers) : '';
+    showResult(module);
     shareCard();
     return null;
   }
 
+  // The choices in an address: once=1, pairs=1, ways=1 where chosen.
+  function setChoices(query) {
+    for (const choice of [once, pairs, ways]) {
+      if (choice.checked) {
+        query.set(choice.id, '1');
+      }
+    }
+  }
+
   // The address of the card as typed, so that the link gives the same
-  // numbers to the last digit, and of the choice of each line once.
+  // numbers to the last digit, and of the choices.
   // Without a card shown, the address keeps the card it had.
   function shareCard() {
     const current = new URLSearchParams(location.search);
@@ -135,9 +214,7 @@
     if (margin !== null) {
       query.set('margin', margin);
     }
-    if (once.checked) {
-      query.set('once', '1');
-    }
+    setChoices(query);
     setAddress(query);
   }
 
@@ -154,10 +231,12 @@
 
   // ?card=3+3+8+8&margin=0.001&once=1: the numbers go into the fields in
   // turn; any beyond the fourth stay in the fourth field, where they are
-  // reported.
+  // reported. pairs=1 and ways=1 are taken as once=1 is.
   function fillFromAddress() {
     const query = new URLSearchParams(location.search);
-    once.checked = query.get('once') === '1';
+    for (const choice of [once, pairs, ways]) {
+      choice.checked = query.get(choice.id) === '1';
+    }
     if (!query.has('card')) {
       return false;
     }
@@ -189,9 +268,7 @@
     // The address no longer names a card, so that it does not give this
     // one's lines away.
     const query = new URLSearchParams();
-    if (once.checked) {
-      query.set('once', '1');
-    }
+    setChoices(query);
     setAddress(query);
     note.textContent = 'Dealt: ' + numbers.slice(0, 4).join(' ') + '. Solve shows its lines.';
   }
@@ -209,10 +286,20 @@
     });
     once.addEventListener('change', function () {
       if (shown !== null) {
-        showLines(linesToShow(shown.lines));
+        showLines(textToShow(shown.result));
       }
       shareCard();
     });
+    // The card shown is searched again for the choices, as it was read.
+    for (const choice of [pairs, ways]) {
+      choice.addEventListener('change', function () {
+        if (shown !== null) {
+          shown.result = search(module, shown.numbers);
+          showResult(module);
+        }
+        shareCard();
+      });
+    }
     solveButton.disabled = false;
     dealButton.disabled = false;
     if (fillFromAddress()) {
