@@ -29,6 +29,7 @@
 #include "solver/ways.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -92,13 +93,18 @@ void appendSolution(void* context, const Solution& solution) {
   static_cast<std::vector<Solution>*>(context)->push_back(solution);
 }
 
-std::string lineOf(const Solution& solution) {
+void appendLine(std::string& lines, const Solution& solution) {
   char line[SolutionLineCapacity];
-  return std::string(line, formatSolution(line, solution));
+  lines.append(line, formatSolution(line, solution));
 }
 
+// The buffers stay from card to card, so that a card costs no allocation
+// once one as large has been solved.
 std::string moreLines(Card card, double margin, bool pairs, bool ways, int (&counts)[3]) {
-  std::vector<Solution> solutions;
+  static std::vector<Solution> solutions;
+  static std::vector<std::size_t> firstOfWay;
+  static std::vector<int> linesOfWay;
+  solutions.clear();
   std::string lines;
   if (ways) {
     findSolutions(card, margin, SolutionSink{appendSolution, &solutions});
@@ -111,22 +117,27 @@ std::string moreLines(Card card, double margin, bool pairs, bool ways, int (&cou
   }
   if (!ways) {
     for (const Solution& solution : solutions) {
-      lines += lineOf(solution);
+      appendLine(lines, solution);
     }
     counts[1] = static_cast<int>(solutions.size());
     return lines;
   }
   counts[0] = static_cast<int>(consoleLines);
   counts[1] = static_cast<int>(solutions.size() - consoleLines);
-  std::vector<std::size_t> firstOfWay(solutions.size());
+  firstOfWay.resize(solutions.size());
   groupWays(solutions.data(), solutions.size(), firstOfWay.data());
-  std::vector<int> linesOfWay(solutions.size(), 0);
+  linesOfWay.assign(solutions.size(), 0);
   for (std::size_t first : firstOfWay) {
     ++linesOfWay[first];
   }
   for (std::size_t i = 0; i < solutions.size(); ++i) {
     if (firstOfWay[i] == i) {
-      lines += std::to_string(linesOfWay[i]) + '\t' + lineOf(solutions[i]);
+      char number[16];
+      lines.append(number,
+                   static_cast<std::size_t>(
+                       std::to_chars(number, number + sizeof number, linesOfWay[i]).ptr - number));
+      lines += '\t';
+      appendLine(lines, solutions[i]);
       ++counts[2];
     }
   }

@@ -2,7 +2,7 @@
 
 #include "solver/operators.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace card24 {
@@ -18,8 +18,8 @@ double unsigned0(double x) {
   return x == 0 ? 0.0 : x;
 }
 
-Step step(double left, int code, double right) {
-  const double result = applyOperator(left, code, right);
+// The step left code right, which gives result.
+Step step(double left, int code, double right, double result) {
   left = unsigned0(left);
   right = unsigned0(right);
   if ((code == Add || code == Multiply) && right < left) {
@@ -45,16 +45,6 @@ bool sameStep(const Step& x, const Step& y) {
   return x.code == y.code && x.left == y.left && x.right == y.right && x.result == y.result;
 }
 
-// Whether way x comes before way y, step by step.
-bool wayBefore(const Way& x, const Way& y) {
-  for (int i = 0; i < 3; ++i) {
-    if (!sameStep(x.step[i], y.step[i])) {
-      return before(x.step[i], y.step[i]);
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 Way wayOf(const Solution& s) {
@@ -64,34 +54,57 @@ Way wayOf(const Solution& s) {
   const double d = s.number[3];
   Way way{};
   Step* t = way.step;
+  // Each step computes from the values as they came, signs of zeros and
+  // all; only the step as recorded takes -0 for 0.
+  double t1 = 0.0;
+  double t2 = 0.0;
   switch (s.shape) {
     case 1:  // ((a o1 b) o2 c) o3 d
-      t[0] = step(a, s.o1, b);
-      t[1] = step(applyOperator(a, s.o1, b), s.o2, c);
-      t[2] = step(applyOperator(applyOperator(a, s.o1, b), s.o2, c), s.o3, d);
+      t1 = applyOperator(a, s.o1, b);
+      t2 = applyOperator(t1, s.o2, c);
+      t[0] = step(a, s.o1, b, t1);
+      t[1] = step(t1, s.o2, c, t2);
+      t[2] = step(t2, s.o3, d, applyOperator(t2, s.o3, d));
       break;
     case 2:  // (a o1 (b o2 c)) o3 d
-      t[0] = step(b, s.o2, c);
-      t[1] = step(a, s.o1, applyOperator(b, s.o2, c));
-      t[2] = step(applyOperator(a, s.o1, applyOperator(b, s.o2, c)), s.o3, d);
+      t1 = applyOperator(b, s.o2, c);
+      t2 = applyOperator(a, s.o1, t1);
+      t[0] = step(b, s.o2, c, t1);
+      t[1] = step(a, s.o1, t1, t2);
+      t[2] = step(t2, s.o3, d, applyOperator(t2, s.o3, d));
       break;
     case 3:  // a o1 ((b o2 c) o3 d)
-      t[0] = step(b, s.o2, c);
-      t[1] = step(applyOperator(b, s.o2, c), s.o3, d);
-      t[2] = step(a, s.o1, applyOperator(applyOperator(b, s.o2, c), s.o3, d));
+      t1 = applyOperator(b, s.o2, c);
+      t2 = applyOperator(t1, s.o3, d);
+      t[0] = step(b, s.o2, c, t1);
+      t[1] = step(t1, s.o3, d, t2);
+      t[2] = step(a, s.o1, t2, applyOperator(a, s.o1, t2));
       break;
     case 4:  // a o1 (b o2 (c o3 d))
-      t[0] = step(c, s.o3, d);
-      t[1] = step(b, s.o2, applyOperator(c, s.o3, d));
-      t[2] = step(a, s.o1, applyOperator(b, s.o2, applyOperator(c, s.o3, d)));
+      t1 = applyOperator(c, s.o3, d);
+      t2 = applyOperator(b, s.o2, t1);
+      t[0] = step(c, s.o3, d, t1);
+      t[1] = step(b, s.o2, t1, t2);
+      t[2] = step(a, s.o1, t2, applyOperator(a, s.o1, t2));
       break;
     case PairShape:  // (a o1 b) o2 (c o3 d)
-      t[0] = step(a, s.o1, b);
-      t[1] = step(c, s.o3, d);
-      t[2] = step(applyOperator(a, s.o1, b), s.o2, applyOperator(c, s.o3, d));
+      t1 = applyOperator(a, s.o1, b);
+      t2 = applyOperator(c, s.o3, d);
+      t[0] = step(a, s.o1, b, t1);
+      t[1] = step(c, s.o3, d, t2);
+      t[2] = step(t1, s.o2, t2, applyOperator(t1, s.o2, t2));
       break;
   }
-  std::sort(t, t + 3, before);
+  // Three steps in order, by three exchanges.
+  if (before(t[1], t[0])) {
+    std::swap(t[0], t[1]);
+  }
+  if (before(t[2], t[1])) {
+    std::swap(t[1], t[2]);
+  }
+  if (before(t[1], t[0])) {
+    std::swap(t[0], t[1]);
+  }
   return way;
 }
 
@@ -100,21 +113,26 @@ bool sameWay(const Way& x, const Way& y) {
          sameStep(x.step[2], y.step[2]);
 }
 
-// Sorted by way, and by index within a way, the solutions of one way stand
-// together with the first of them first.
+// Each solution against the ways found before it: a card has a few ways,
+// most of them many lines, and two ways differ mostly in their first step,
+// so that a comparison ends at once. Measured, this costs less than a hash
+// table for the cards of 1 to 13; a card whose every value hits, under a
+// margin of 1e300, has thousands of lines and ways, and then takes some
+// milliseconds.
 void groupWays(const Solution* solutions, std::size_t count, std::size_t* firstOfWay) {
-  std::vector<Way> ways(count);
-  std::vector<std::size_t> order(count);
+  std::vector<Way> ways;
+  std::vector<std::size_t> firsts;
   for (std::size_t i = 0; i < count; ++i) {
-    ways[i] = wayOf(solutions[i]);
-    order[i] = i;
-  }
-  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    return wayBefore(ways[x], ways[y]) || (!wayBefore(ways[y], ways[x]) && x < y);
-  });
-  for (std::size_t i = 0; i < count; ++i) {
-    const bool first = i == 0 || !sameWay(ways[order[i]], ways[order[i - 1]]);
-    firstOfWay[order[i]] = first ? order[i] : firstOfWay[order[i - 1]];
+    const Way way = wayOf(solutions[i]);
+    std::size_t w = 0;
+    while (w < ways.size() && !sameWay(ways[w], way)) {
+      ++w;
+    }
+    if (w == ways.size()) {
+      ways.push_back(way);
+      firsts.push_back(i);
+    }
+    firstOfWay[i] = firsts[w];
   }
 }
 
