@@ -5,12 +5,17 @@
 #   the page's own WebAssembly module reads and searches a table of cards,
 #   1000 random ones (whole numbers and fractions, at margins from 0 to 1)
 #   and bad fields: it must give exactly the lines and the count line that
-#   the native program prints, and the messages of the console's reader.
+#   the native program prints, and the messages of the console's reader;
+#   with the pairing form, the same lines first and then as many as its
+#   count says, and with the ways too, every line in exactly one way; and
+#   5 5 5 5, 1 2 3 4 and 4 7 8 8 as a player asks for them.
 # - In headless Chromium (web/page_test.py, one browser for all of it), what
 #   needs a browser: the table opened by its links, each solved by the time
 #   the page's load event fires; 100 random cards through the form at phone
 #   width, and a card typed with the keyboard alone, each put into the
-#   address; bad fields, a NUL among them; each line once; dealt cards; the
+#   address; bad fields, a NUL among them; each line once; the pairing form
+#   and the ways, by their links and checkboxes, and the offer of the
+#   pairing form's lines where the four forms give none; dealt cards; the
 #   Content-Security-Policy refusing what it must; no sideways scrolling on
 #   a phone, and no error logged. Sixteen pages dumped at once, with no
 #   virtual time, must all show their count line.
