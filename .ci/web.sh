@@ -5,7 +5,10 @@
 #   the page's own WebAssembly module reads and searches a table of cards,
 #   1000 random ones (whole numbers and fractions, at margins from 0 to 1)
 #   and bad fields: it must give exactly the lines and the count line that
-#   the native program prints, and the messages of the console's reader.
+#   the native program prints, and the messages of the console's reader;
+#   with the pairing form, the same lines first and then as many as its
+#   count says, and with the ways too, every line in exactly one way; and
+#   5 5 5 5, 1 2 3 4 and 4 7 8 8 as a player asks for them.
 # - In headless Chromium (web/page_test.py, one browser for all of it), what
 #   needs a browser: the table opened by its links, each solved by the time
 #   the page's load event fires; 100 random cards through the form at phone
@@ -13,8 +16,10 @@
 #   address; bad fields, a NUL among them; a link's numbers split where the
 #   console splits them; the note on cards with no line, at the margins
 #   that let no double count and at the least that lets 24 count; the lines
-#   copied as the console's; the list's name; each line once; dealt cards;
-#   the contrast of the controls in both colour schemes; the
+#   copied as the console's; the list's name; each line once; the pairing
+#   form and the ways, by their links and checkboxes, and the offer of the
+#   pairing form's lines where the four forms give none; dealt cards; the
+#   contrast of the controls in both colour schemes; the
 #   Content-Security-Policy refusing what it must; no sideways scrolling on
 #   a phone, and no error logged. Sixteen pages dumped at once, with no
 #   virtual time, must all show their count line.
@@ -157,6 +162,76 @@ cmp -s "$web_test/node-expected" "$web_test/node-shown" || {
 echo "$(grep -c '^== ' "$web_test/node-shown") cards, the same lines and counts as the native" \
   "program: $(grep -c ' = ' "$web_test/node-shown") lines"
 
+# web_module A B C D MARGIN CHOICES: what the page's module gives for that
+# card with CHOICES ("pairs", "ways" or "pairs ways"), as
+# web/module_test.js writes it.
+web_module() {
+  [ $# -eq 6 ] || web_fail "$@"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$@" | timeout 60 node web/module_test.js "$page"
+}
+
+echo "-- the pairing form and the ways, under node"
+# The same cards with the pairing form: the console's lines first, as they
+# were, then the pairing form's, as many as its count says.
+awk '{ print $0 "\tpairs" }' "$web_cards" |
+  timeout 120 node web/module_test.js "$page" >"$web_test/node-pairs"
+awk '
+  /^== / { print; n = 0; next }
+  /^count: / { count = $0; next }
+  /^pairs: / { for (i = 1; i <= n - $2; i++) print line[i]; print count; count = ""; next }
+  /^errors: / {
+    if (count != "") { for (i = 1; i <= n; i++) print line[i]; print count; count = "" }
+    print
+    next
+  }
+  { line[++n] = $0 }' "$web_test/node-pairs" >"$web_test/node-pairs-console"
+cmp -s "$web_test/node-expected" "$web_test/node-pairs-console" || {
+  echo "card24 CI: with the pairing form, the module does not give the console's lines first:" >&2
+  diff -a "$web_test/node-expected" "$web_test/node-pairs-console" | head -30 >&2
+  exit 1
+}
+# And with the ways too: every line of both forms is in exactly one way.
+awk '{ print $0 "\tpairs ways" }' "$web_cards" |
+  timeout 120 node web/module_test.js "$page" >"$web_test/node-ways"
+awk -F '\t' '
+  /^== / { card = $0; lines = 0; ways = 0; next }
+  NF == 2 { lines += $1; ways++; next }
+  /^count: [0-9]/ { split($0, words, " "); count = words[2]; next }
+  /^pairs: / { count += substr($0, 8); next }
+  /^ways: / {
+    if (lines != count || ways != substr($0, 7) + 0) {
+      print "card24 CI: with the ways, " card " has " ways " ways of " lines " lines, for " count
+      exit 1
+    }
+  }' "$web_test/node-ways" >&2 || exit 1
+# What a player asks for: the line that 5 5 5 5 lacks, the 192 lines of
+# 1 2 3 4 first and then the pairing form's, and the 6 ways of 4 7 8 8.
+[ "$(web_module 5 5 5 5 0.001 pairs | sort | uniq -c | sed 's/^ *//' | sort)" = "$(printf '%s\n' \
+  "24 (5 * 5) - (5 / 5) = 24" "1 == 5 5 5 5 0.001" "1 count: 0 solutions were found." \
+  "1 errors: ||||" "1 pairs: 24" | sort)" ] || {
+  echo "card24 CI: the module does not give 5 5 5 5 (5 * 5) - (5 / 5) = 24 with the pairing form" >&2
+  exit 1
+}
+printf '1\t2\t3\t4\t0.001\n' >"$web_test/card"
+cmp -s <(web_native "$web_test/card" | sed -n '2,193p') \
+  <(web_module 1 2 3 4 0.001 pairs | sed -n '2,193p') &&
+  [ "$(web_module 1 2 3 4 0.001 pairs | grep -c '^(. . .) . (. . .) = 24$')" = 50 ] || {
+  echo "card24 CI: with the pairing form, 1 2 3 4 does not give its 192 lines and then 50" >&2
+  exit 1
+}
+web_ways_4788=$(printf '%s\n' "== 4 7 8 8 0.001" \
+  $'8\t((4 + 7) - 8) * 8 = 24' $'8\t(4 + (7 - 8)) * 8 = 24' $'4\t4 * (7 - (8 / 8)) = 24' \
+  $'8\t((4 - 8) + 7) * 8 = 24' $'4\t(4 - (8 - 7)) * 8 = 24' $'4\t(7 - (8 - 4)) * 8 = 24' \
+  "count: 36 solutions were found." "ways: 6" "errors: ||||")
+[ "$(web_module 4 7 8 8 0.001 ways)" = "$web_ways_4788" ] || {
+  echo "card24 CI: the module does not give the 6 ways of 4 7 8 8:" >&2
+  web_module 4 7 8 8 0.001 ways >&2
+  exit 1
+}
+echo "$(grep -c '^== ' "$web_test/node-pairs") cards with the pairing form and with the ways:" \
+  "$(grep -c '^pairs: [1-9]' "$web_test/node-pairs") with lines of that form," \
+  "$(awk -F '\t' 'NF == 2' "$web_test/node-ways" | wc -l) ways in all"
+
 echo "-- sixteen pages dumped at once"
 # Each in a browser of its own, with no virtual time: the page has only its
 # load event to be read by, as a crawler or a preview reads it.
@@ -195,10 +270,13 @@ web_expected=$web_test/expected
 web_address=""
 # web_note A B C D MARGIN: the page's note on that card when it has no line:
 # why, where the margin lets nothing count (awk computes in double, as the
-# search does: a margin too small leaves both bounds at 24) or the numbers
-# are whole.
+# search does: a margin too small leaves both bounds at 24); the offer of
+# the pairing form's lines, where it has some; why, where the numbers are
+# whole.
 web_note() {
-  awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v margin="$5" 'BEGIN {
+  local pairs
+  pairs=$(web_module "$@" pairs | sed -n 's/^pairs: //p')
+  awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v margin="$5" -v pairs="$pairs" 'BEGIN {
     if (margin <= 0)
       print "note: A margin of 0 or less lets nothing count, not even an exact 24."
     else if (24 - margin == 24 && 24 + margin == 24)
@@ -206,6 +284,9 @@ web_note() {
         " lie strictly between 24 - margin and 24 + margin, and in double precision both of" \
         " them come out as 24 itself. An exact 24 counts with a margin above" \
         " 1.7763568394002505e-15."
+    else if (pairs > 0)
+      print "note: The four forms give no line for this card, but the form (a o b) o (c o d)" \
+        " gives " pairs ". Show them"
     else if (a == int(a) && b == int(b) && c == int(c) && d == int(d))
       print "note: card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d," \
         " a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as" \
@@ -302,6 +383,73 @@ echo "click once" >>"$web_steps"
   echo "address: card=3 3 8 8&margin=0.001"
 } >>"$web_expected"
 web_address="card=3 3 8 8&margin=0.001"
+# web_more A B C D MARGIN CHOICES: what the page shows for that card, one
+# with lines or with the pairing form among CHOICES ("pairs", "ways" or
+# "pairs ways"), from what its module gives.
+web_more() {
+  web_module "$@" | awk -F '\t' -v margin="$5" '
+    /^== / { next }
+    NF == 2 { print $2 "   (" $1 ($1 == 1 ? " line)" : " lines)"); next }
+    /^count: / { count = $0; zero = $0 ~ /^count: 0 /; next }
+    /^pairs: / { pairs = substr($0, 8); next }
+    /^ways: / { ways = substr($0, 7); next }
+    /^errors: / {
+      print count
+      print
+      if (zero && pairs > 0)
+        print "note: The four forms give no line for this card: the lines shown are all of the" \
+          " form (a o b) o (c o d)."
+      else if (zero && margin <= 0)
+        print "note: A margin of 0 or less lets nothing count, not even an exact 24."
+      if (pairs != "")
+        print "pairs: " pairs " more in the form (a o b) o (c o d)."
+      if (ways != "")
+        print "ways: " (ways == 1 ? "1 way" : ways " different ways") " in these lines."
+      next
+    }
+    { print }'
+}
+# web_open_more A B C D MARGIN CHOICES: the card opened by its link with
+# CHOICES on.
+web_open_more() {
+  local query address choice
+  query=$(web_link card "$1 $2 $3 $4" margin "$5")
+  address="card=$1 $2 $3 $4&margin=$5"
+  for choice in $6; do
+    query+="&$choice=1"
+    address+="&$choice=1"
+  done
+  echo "open $query" >>"$web_steps"
+  printf '== %s\n%s\naddress: %s\n' "$query" "$(web_more "$@")" "$address" >>"$web_expected"
+}
+# web_click ID A B C D MARGIN CHOICES: a click on ID, after which the card
+# shown is as with CHOICES ("" for none).
+web_click() {
+  local address="card=$2 $3 $4 $5&margin=$6" choice
+  echo "click $1" >>"$web_steps"
+  for choice in $7; do
+    address+="&$choice=1"
+  done
+  {
+    echo "== click $1"
+    if [ -n "$7" ]; then web_more "${@:2:5}" "$7"; else web_expect "${@:2:5}"; fi
+    echo "address: $address"
+  } >>"$web_expected"
+}
+# The pairing form and the ways, from links and by their checkboxes, and
+# the pairing form's lines offered where the four forms give none.
+web_open_more 5 5 5 5 0.001 pairs
+web_open_more 1 2 3 4 0.001 pairs
+web_open_more 4 7 8 8 0.001 ways
+web_click pairs 4 7 8 8 0.001 "pairs ways"
+web_click ways 4 7 8 8 0.001 pairs
+web_click pairs 4 7 8 8 0.001 ""
+web_open 1 1 1 11 0.001
+web_click show-pairs 1 1 1 11 0.001 pairs
+web_click ways 1 1 1 11 0.001 "pairs ways"
+web_click ways 1 1 1 11 0.001 pairs
+web_click pairs 1 1 1 11 0.001 ""
+web_address="card=1 1 1 11&margin=0.001"
 # By keyboard alone: Tab from field to field, Enter in the last. The
 # lines copied are the console's, one line end each; the list has a name.
 web_form keys 1 5 5 5 0.001

@@ -294,6 +294,32 @@ TEST(SearchCard, SearchesAsTheLiteralLoopDoes) {
   }
 }
 
+void collect(void* context, const Solution& solution) {
+  static_cast<std::vector<Solution>*>(context)->push_back(solution);
+}
+
+// findSolutions gives searchCard's lines as values: formatted, they are the
+// same lines in the same order, and the card is left as it was.
+TEST(FindSolutions, GivesTheLinesOfSearchCard) {
+  for (const Card& card : generatedCards()) {
+    for (double margin : {0.0, 1e-9, 0.001, 2.0, 1e300}) {
+      const std::string name = describe(card, margin);
+      Card given = card;
+      std::vector<Solution> solutions;
+      findSolutions(given, margin, {collect, &solutions});
+      std::vector<std::string> lines;
+      for (const Solution& solution : solutions) {
+        char line[SolutionLineCapacity];
+        lines.emplace_back(line, formatSolution(line, solution) - 1);
+      }
+      ASSERT_EQ(lines, search(card, margin).lines) << name;
+      EXPECT_TRUE(given.first == card.first && given.second == card.second &&
+                  given.third == card.third && given.fourth == card.fourth)
+          << name;
+    }
+  }
+}
+
 // The card with every choice of signs for its zeros.
 std::vector<Card> signsOfZeros(const Card& card) {
   std::vector<Card> cards;

@@ -12,16 +12,31 @@
 // end, and their number in *count. The text stays valid until the next
 // call.
 //
+// card24SolveMore(a, b, c, d, margin, pairs, ways, counts) gives what the
+// page offers beyond those lines. With pairs, the lines of the pairing form
+// (a o b) o (c o d) (solver/pairs.h) follow the console's. With ways, the
+// text is one line for each different way among those lines
+// (solver/ways.h), the first line that makes it after the number of lines
+// that make it and a tab, in the order of the first lines. counts[0] is
+// the number of the console's lines, counts[1] that of the pairing form's
+// (0 without pairs) and counts[2] that of the ways (0 without ways). The
+// text stays valid until the next call of either.
+//
 // card24MarginReach(margin) says whether any value can count under the
 // margin, as solver/target.h has it: 0 where some can, 1 where the margin
 // is 0 or less, 2 where it is too small for any double near 24.
 #include "reading/number_reader.h"
 #include "reading/text_source.h"
+#include "solver/pairs.h"
 #include "solver/search.h"
+#include "solver/solution_line.h"
 #include "solver/target.h"
+#include "solver/ways.h"
 
+#include <charconv>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace card24 {
 namespace {
@@ -65,6 +80,61 @@ std::string solutionLines(Card card, double margin, int& count) {
   return lines;
 }
 
+void appendSolution(void* context, const Solution& solution) {
+  static_cast<std::vector<Solution>*>(context)->push_back(solution);
+}
+
+void appendLine(std::string& lines, const Solution& solution) {
+  char line[SolutionLineCapacity];
+  lines.append(line, formatSolution(line, solution));
+}
+
+// The buffers stay from card to card, so that a card costs no allocation
+// once one as large has been solved.
+std::string moreLines(Card card, double margin, bool pairs, bool ways, int (&counts)[3]) {
+  static std::vector<Solution> solutions;
+  static std::vector<std::size_t> firstOfWay;
+  static std::vector<int> linesOfWay;
+  solutions.clear();
+  std::string lines;
+  if (ways) {
+    findSolutions(card, margin, SolutionSink{appendSolution, &solutions});
+  } else {
+    lines = solutionLines(card, margin, counts[0]);
+  }
+  const std::size_t consoleLines = solutions.size();
+  if (pairs) {
+    searchPairs(card, margin, SolutionSink{appendSolution, &solutions});
+  }
+  if (!ways) {
+    for (const Solution& solution : solutions) {
+      appendLine(lines, solution);
+    }
+    counts[1] = static_cast<int>(solutions.size());
+    return lines;
+  }
+  counts[0] = static_cast<int>(consoleLines);
+  counts[1] = static_cast<int>(solutions.size() - consoleLines);
+  firstOfWay.resize(solutions.size());
+  groupWays(solutions.data(), solutions.size(), firstOfWay.data());
+  linesOfWay.assign(solutions.size(), 0);
+  for (std::size_t first : firstOfWay) {
+    ++linesOfWay[first];
+  }
+  for (std::size_t i = 0; i < solutions.size(); ++i) {
+    if (firstOfWay[i] == i) {
+      char number[16];
+      lines.append(number,
+                   static_cast<std::size_t>(
+                       std::to_chars(number, number + sizeof number, linesOfWay[i]).ptr - number));
+      lines += '\t';
+      appendLine(lines, solutions[i]);
+      ++counts[2];
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 }  // namespace card24
 
@@ -82,6 +152,17 @@ const char* card24Solve(double a, double b, double c, double d, double margin, i
   static std::string lines;
   *count = 0;
   lines = card24::solutionLines({a, b, c, d}, margin, *count);
+  return lines.c_str();
+}
+
+const char* card24SolveMore(double a, double b, double c, double d, double margin, int pairs,
+                            int ways, int* counts) {
+  static std::string lines;
+  int found[3] = {0, 0, 0};
+  lines = card24::moreLines({a, b, c, d}, margin, pairs != 0, ways != 0, found);
+  for (int i = 0; i < 3; ++i) {
+    counts[i] = found[i];
+  }
   return lines.c_str();
 }
 

@@ -1,8 +1,13 @@
-// The page's two calls into the module, added to the module's own script
+// The page's calls into the module, added to the module's own script
 // (--post-js), so that the page and its test under node make them the same
 // way: card24.readField(text) gives { message, value } for a field's text,
 // card24.searchCard(numbers) { lines, count } for the four numbers and the
-// margin, card24.marginReach(margin) whether any value can count under the
+// margin, the console's lines and count. card24.searchCard(numbers,
+// { pairs, ways }) gives besides pairCount, the number of the pairing
+// form's lines, which follow the console's in lines; with ways, lines is
+// '' and ways the different ways, each { line, lines }: the first line
+// that makes it, without its line end, and how many lines make it.
+// card24.marginReach(margin) says whether any value can count under the
 // margin: 'some', 'not positive' or 'too small'.
 //
 // Text goes into the module's memory with its length, so that the reader
@@ -21,7 +26,10 @@ Module['readField'] = function (text) {
   return { message: message, value: value };
 };
 
-Module['searchCard'] = function (numbers) {
+Module['searchCard'] = function (numbers, options) {
+  if (options && (options.pairs || options.ways)) {
+    return searchMore(numbers, options);
+  }
   const countAddress = Module['_malloc'](4);
   const lines = Module['UTF8ToString'](Module['_card24Solve'](numbers[0], numbers[1], numbers[2],
     numbers[3], numbers[4], countAddress));
@@ -29,6 +37,26 @@ Module['searchCard'] = function (numbers) {
   Module['_free'](countAddress);
   return { lines: lines, count: count };
 };
+
+function searchMore(numbers, options) {
+  const countsAddress = Module['_malloc'](12);
+  const text = Module['UTF8ToString'](Module['_card24SolveMore'](numbers[0], numbers[1],
+    numbers[2], numbers[3], numbers[4], options.pairs ? 1 : 0, options.ways ? 1 : 0,
+    countsAddress));
+  const counts = [0, 1, 2].map(function (i) {
+    return Module['getValue'](countsAddress + 4 * i, 'i32');
+  });
+  Module['_free'](countsAddress);
+  const result = { lines: text, count: counts[0], pairCount: counts[1] };
+  if (options.ways) {
+    result.lines = '';
+    result.ways = text.split('\n').slice(0, counts[2]).map(function (way) {
+      const tab = way.indexOf('\t');
+      return { line: way.slice(tab + 1), lines: Number(way.slice(0, tab)) };
+    });
+  }
+  return result;
+}
 
 Module['marginReach'] = function (margin) {
   return ['some', 'not positive', 'too small'][Module['_card24MarginReach'](margin)];

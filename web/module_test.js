@@ -15,7 +15,12 @@
 //     the solution lines, then: count: the count line
 //     errors: the five messages, | between them
 //
-// A card with a message gets neither lines nor a count line.
+// A card with a message gets neither lines nor a count line. A sixth text,
+// "pairs", "ways" or "pairs ways", asks for what the page offers beyond
+// the console's lines: the lines of the pairing form follow the console's,
+// and "pairs: N" the count line; with ways, each way is written as the
+// number of lines that make it, a tab and its first line, and "ways: N"
+// follows.
 'use strict';
 
 const fs = require('fs');
@@ -32,9 +37,20 @@ if (!card24.calledRun) {
   throw new Error('the module did not start at once');
 }
 
-function solve(numbers) {
-  const result = card24.searchCard(numbers);
-  return result.lines + 'count: ' + result.count + ' solutions were found.\n';
+function solve(numbers, more) {
+  const options = { pairs: more.includes('pairs'), ways: more.includes('ways') };
+  const result = card24.searchCard(numbers, options);
+  let text = options.ways ? result.ways.map(function (way) {
+    return way.lines + '\t' + way.line + '\n';
+  }).join('') : result.lines;
+  text += 'count: ' + result.count + ' solutions were found.\n';
+  if (options.pairs) {
+    text += 'pairs: ' + result.pairCount + '\n';
+  }
+  if (options.ways) {
+    text += 'ways: ' + result.ways.length + '\n';
+  }
+  return text;
 }
 
 let out = '';
@@ -43,9 +59,10 @@ for (const card of fs.readFileSync(0, 'utf8').split('\n')) {
     continue;
   }
   const texts = card.split('\t');
-  if (texts.length !== 5) {
+  if (texts.length !== 5 && texts.length !== 6) {
     throw new Error('not five texts: ' + card);
   }
+  const more = texts.length === 6 ? texts.pop().split(' ') : [];
   const fields = texts.map(function (text) {
     return card24.readField(text);
   });
@@ -55,7 +72,7 @@ for (const card of fs.readFileSync(0, 'utf8').split('\n')) {
   out += '== ' + texts.join(' ') + '\n' +
     (bad ? 'count: \n' : solve(fields.map(function (field) {
       return field.value;
-    }))) +
+    }), more)) +
     'errors: ' + fields.map(function (field) {
       return field.message;
     }).join('|') + '\n';

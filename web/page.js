@@ -3,10 +3,11 @@
 // module (card24_web.cpp); nothing here parses a number or writes a line.
 //
 // Hooks that stay: the lines are the text of #solutions, the count line that
-// of #count, a field's message that of #<field>-error, and what the page
-// adds about a result or a dealt card that of #note; once the module has
-// started, <html> carries data-card24="ready" and the document gets the
-// event card24-ready, both before the page's load event.
+// of #count, the pairing form's count that of #pairs-count and the number of
+// ways that of #ways-count, a field's message that of #<field>-error, and
+// what the page adds about a result or a dealt card that of #note; once the
+// module has started, <html> carries data-card24="ready" and the document
+// gets the event card24-ready, both before the page's load event.
 'use strict';
 
 (function () {
@@ -16,11 +17,15 @@
   const solveButton = document.getElementById('solve');
   const dealButton = document.getElementById('deal');
   const once = document.getElementById('once');
+  const pairs = document.getElementById('pairs');
+  const ways = document.getElementById('ways');
   const solutions = document.getElementById('solutions');
   const count = document.getElementById('count');
   const note = document.getElementById('note');
-  // The lines of the card last solved, as the module gave them, and the
-  // texts of that card for its address; null when nothing is shown.
+  const pairsCount = document.getElementById('pairs-count');
+  const waysCount = document.getElementById('ways-count');
+  // The card last solved: its numbers, what the module gave for them and
+  // its texts for the address; null when nothing is shown.
   let shown = null;
 
   function input(name) {
@@ -56,9 +61,11 @@
   }
 
   // Why a card has no line, where the reason is not plain to see: the
-  // margin, where the module finds that it lets no value count, else the
-  // bracketings, for a card of whole numbers.
-  function emptyNote(module, numbers) {
+  // margin, where the module finds that it lets no value count; else, where
+  // the pairing form gives lines, that they are what is shown, or an offer
+  // of them; else the bracketings, for a card of whole numbers. The note is
+  // text, or text with the offer's button.
+  function emptyNote(module, numbers, result) {
     const reach = module.marginReach(numbers[4]);
     if (reach === 'not positive') {
       return 'A margin of 0 or less lets nothing count, not even an exact 24.';
@@ -68,12 +75,61 @@
         'strictly between 24 - margin and 24 + margin, and in double precision both of them ' +
         'come out as 24 itself. An exact 24 counts with a margin above 1.7763568394002505e-15.';
     }
+    if (pairs.checked) {
+      // No word on the form that has just been tried, where it gave nothing.
+      return result.pairCount > 0 ? 'The four forms give no line for this card: the lines ' +
+        'shown are all of the form (a o b) o (c o d).' : '';
+    }
+    const pairCount = module.searchCard(numbers, { pairs: true }).pairCount;
+    if (pairCount > 0) {
+      const offer = document.createElement('button');
+      offer.type = 'button';
+      offer.id = 'show-pairs';
+      offer.className = 'secondary';
+      offer.textContent = 'Show them';
+      offer.addEventListener('click', function () {
+        pairs.checked = true;
+        pairs.dispatchEvent(new Event('change'));
+      });
+      const text = document.createDocumentFragment();
+      text.append('The four forms give no line for this card, but the form (a o b) o (c o d) ' +
+        'gives ' + pairCount + '. ', offer);
+      return text;
+    }
     if (!numbers.slice(0, 4).every(Number.isInteger)) {
       return '';
     }
     return 'card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d, ' +
       'a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as ' +
       '(a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here.';
+  }
+
+  // With "each way once", every way by the first line that makes it, with
+  // how many lines make it; else the lines, each once if so chosen.
+  function textToShow(result) {
+    if (!ways.checked) {
+      return linesToShow(result.lines);
+    }
+    return result.ways.map(function (way) {
+      return way.line + '   (' + way.lines + (way.lines === 1 ? ' line)\n' : ' lines)\n');
+    }).join('');
+  }
+
+  function search(module, numbers) {
+    return module.searchCard(numbers, { pairs: pairs.checked, ways: ways.checked });
+  }
+
+  // The result of the card last solved, as the choices show it.
+  function showResult(module) {
+    const result = shown.result;
+    showLines(textToShow(result));
+    count.textContent = result.count + ' solutions were found.';
+    pairsCount.textContent = pairs.checked ?
+      result.pairCount + ' more in the form (a o b) o (c o d).' : '';
+    waysCount.textContent = ways.checked ?
+      (result.ways.length === 1 ? '1 way' : result.ways.length + ' different ways') +
+        ' in these lines.' : '';
+    note.replaceChildren(result.count === 0 ? emptyNote(module, shown.numbers, result) : '');
   }
 
   // The lines are the text of #solutions as the module gave them, one line
@@ -107,6 +163,8 @@
   function clearResults() {
     solutions.textContent = '';
     count.textContent = '';
+    pairsCount.textContent = '';
+    waysCount.textContent = '';
     note.textContent = '';
     shown = null;
   }
@@ -128,23 +186,30 @@
     if (firstBad !== null) {
       return firstBad;
     }
-    const result = module.searchCard(numbers);
     shown = {
-      lines: result.lines,
+      numbers: numbers,
+      result: search(module, numbers),
       card: cardFields.map(function (name) {
         return input(name).value.trim();
       }).join(' '),
       margin: input('margin').value.trim(),
     };
-    showLines(linesToShow(result.lines));
-    count.textContent = result.count + ' solutions were found.';
-    note.textContent = result.count === 0 ? emptyNote(module, numbers) : '';
+    showResult(module);
     shareCard();
     return null;
   }
 
+  // The choices in an address: once=1, pairs=1, ways=1 where chosen.
+  function setChoices(query) {
+    for (const choice of [once, pairs, ways]) {
+      if (choice.checked) {
+        query.set(choice.id, '1');
+      }
+    }
+  }
+
   // The address of the card as typed, so that the link gives the same
-  // numbers to the last digit, and of the choice of each line once.
+  // numbers to the last digit, and of the choices.
   // Without a card shown, the address keeps the card it had.
   function shareCard() {
     const current = new URLSearchParams(location.search);
@@ -157,9 +222,7 @@
     if (margin !== null) {
       query.set('margin', margin);
     }
-    if (once.checked) {
-      query.set('once', '1');
-    }
+    setChoices(query);
     setAddress(query);
   }
 
@@ -180,9 +243,12 @@
   // white-space characters (blank, tab, line feed, vertical tab, form feed,
   // carriage return), and nowhere else: a no-break space is part of a
   // number, which it makes no number, as it does in the console.
+  // pairs=1 and ways=1 are taken as once=1 is.
   function fillFromAddress() {
     const query = new URLSearchParams(location.search);
-    once.checked = query.get('once') === '1';
+    for (const choice of [once, pairs, ways]) {
+      choice.checked = query.get(choice.id) === '1';
+    }
     if (!query.has('card')) {
       return false;
     }
@@ -215,9 +281,7 @@
     // The address no longer names a card, so that it does not give this
     // one's lines away.
     const query = new URLSearchParams();
-    if (once.checked) {
-      query.set('once', '1');
-    }
+    setChoices(query);
     setAddress(query);
     note.textContent = 'Dealt: ' + numbers.slice(0, 4).join(' ') + '. Solve shows its lines.';
   }
@@ -236,10 +300,20 @@
     });
     once.addEventListener('change', function () {
       if (shown !== null) {
-        showLines(linesToShow(shown.lines));
+        showLines(textToShow(shown.result));
       }
       shareCard();
     });
+    // The card shown is searched again for the choices, as it was read.
+    for (const choice of [pairs, ways]) {
+      choice.addEventListener('change', function () {
+        if (shown !== null) {
+          shown.result = search(module, shown.numbers);
+          showResult(module);
+        }
+        shareCard();
+      });
+    }
     solveButton.disabled = false;
     dealButton.disabled = false;
     if (fillFromAddress()) {

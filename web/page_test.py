@@ -48,6 +48,8 @@ After open, form and keys it writes what the page shows:
     the text of #solutions, then: count: the text of #count
     errors: the five messages, | between them
     note: the text of #note, where it has one
+    pairs: the text of #pairs-count, and ways: that of #ways-count, where
+           they have one
     address: the query of the page's address, decoded: NAME=VALUE, & between
              them, any character that does not print as \\xNN
 
@@ -74,7 +76,9 @@ SHOWN = """(() => {
   const text = (id) => document.getElementById(id).textContent;
   return [text('solutions') + 'count: ' + text('count') + '\\nerrors: ' +
     %s.map((name) => text(name + '-error')).join('|') + '\\n' +
-    (text('note') === '' ? '' : 'note: ' + text('note') + '\\n'), location.search];
+    (text('note') === '' ? '' : 'note: ' + text('note') + '\\n') +
+    (text('pairs-count') === '' ? '' : 'pairs: ' + text('pairs-count') + '\\n') +
+    (text('ways-count') === '' ? '' : 'ways: ' + text('ways-count') + '\\n'), location.search];
 })()""" % json.dumps(FIELDS)
 
 # Before the page's own scripts: whether it had started when its load event

@@ -70,6 +70,42 @@ void tryNamedShape(int shape, double a, double b, double c, double d, int o1, in
   tryShape(shape, numbers, InOrder, o1, o2, o3, margin, solutionCount, output);
 }
 
+// Most arrangements hit nothing, so the trials of the whole card are
+// screened first (card_screen.h) and only the hits tried again, one by one,
+// in search order: hit(row, trial) for each, until it returns false. Each
+// arrangement is a row of positions in the sorted numbers: arrangeCard()
+// gives its order from the same sort. A template, so that each caller's
+// hit is compiled into its loop.
+template <typename Hit>
+void forEachHit(const double (&sorted)[4], double margin, Hit hit) {
+  TrialHits hits[ArrangementCount];
+  screenCard(sorted, margin, hits);
+  for (int k = 0; k < ArrangementCount; ++k) {
+    // One test for the arrangements without hits, most of them, rather
+    // than one for each word: 4 % of the instructions of a run of cards
+    // without a solution.
+    if (hitsNone(hits[k])) {
+      continue;
+    }
+    const int(&row)[4] = ArrangementTable[k];
+    for (int w = 0; w < TrialCount / 64; ++w) {
+      for (std::uint64_t bits = hits[k].word[w]; bits != 0; bits &= bits - 1) {
+        if (!hit(row, trialOf(w * 64 + lowestSetBit(bits)))) {
+          return;
+        }
+      }
+    }
+  }
+}
+
+// The card's numbers sorted, as arrangeCard() sorts them.
+CardNumbers sortedNumbers(const Card& card) {
+  CardNumbers sorted{{card.first, card.second, card.third, card.fourth}, {}, false};
+  double* n = sorted.number;
+  arrangeCard(n[0], n[1], n[2], n[3], 0);  // row 0 is 0 1 2 3
+  return sorted;
+}
+
 }  // namespace
 
 void tryShape1(double a, double b, double c, double d, int o1, int o2, int o3, double margin,
@@ -92,35 +128,30 @@ void tryShape4(double a, double b, double c, double d, int o1, int o2, int o3, d
   tryNamedShape(4, a, b, c, d, o1, o2, o3, margin, solutionCount, output);
 }
 
-// Most arrangements hit nothing, so the trials of the whole card are
-// screened first (card_screen.h) and only the hits tried again, one by one,
-// in search order. Each arrangement is a row of positions in the sorted
-// numbers: arrangeCard() gives its order from the same sort.
 void searchCard(Card& card, double margin, int& solutionCount, LineOutput output) {
-  CardNumbers sorted{{card.first, card.second, card.third, card.fourth}, {}, false};
-  double* n = sorted.number;
-  arrangeCard(n[0], n[1], n[2], n[3], 0);  // row 0 is 0 1 2 3
-  TrialHits hits[ArrangementCount];
-  screenCard(sorted.number, margin, hits);
-  bool writing = true;
-  for (int k = 0; k < ArrangementCount && writing; ++k) {
-    // One test for the arrangements without hits, most of them, rather
-    // than one for each word: 4 % of the instructions of a run of cards
-    // without a solution.
-    if (hitsNone(hits[k])) {
-      continue;
-    }
-    const int(&row)[4] = ArrangementTable[k];
-    for (int w = 0; w < TrialCount / 64 && writing; ++w) {
-      for (std::uint64_t bits = hits[k].word[w]; bits != 0 && writing; bits &= bits - 1) {
-        const Trial t = trialOf(w * 64 + lowestSetBit(bits));
-        writing = tryShape(t.shape, sorted, row, t.o1, t.o2, t.o3, margin, solutionCount, output);
-      }
-    }
-  }
+  CardNumbers sorted = sortedNumbers(card);
+  forEachHit(sorted.number, margin, [&](const int(&row)[4], const Trial& t) {
+    return tryShape(t.shape, sorted, row, t.o1, t.o2, t.o3, margin, solutionCount, output);
+  });
   // Every order starts again from the sort, so the orders before the last
   // need not be made; the card ends as the last one leaves it.
   arrangeCard(card.first, card.second, card.third, card.fourth, ArrangementCount - 1);
+}
+
+void findSolutions(const Card& card, double margin, SolutionSink sink) {
+  const CardNumbers sorted = sortedNumbers(card);
+  const double* n = sorted.number;
+  forEachHit(sorted.number, margin, [&](const int(&row)[4], const Trial& t) {
+    const Solution solution{
+        {n[row[0]], n[row[1]], n[row[2]], n[row[3]]},
+        t.shape,
+        t.o1,
+        t.o2,
+        t.o3,
+        evaluateShape(t.shape, n[row[0]], n[row[1]], n[row[2]], n[row[3]], t.o1, t.o2, t.o3)};
+    sink.take(sink.context, solution);
+    return true;
+  });
 }
 
 }  // namespace card24

@@ -43,6 +43,33 @@ struct Card {
 
 void searchCard(Card& card, double margin, int& solutionCount, LineOutput output);
 
+// The shape of the pairing form (a o1 b) o2 (c o3 d), which searchCard()
+// does not try; the page's search for it is in pairs.h.
+constexpr int PairShape = 5;
+
+// One solution as values rather than text: the numbers a to d in the order
+// of its line, its shape (1 to 4, or PairShape), its operators in reading
+// order and its value.
+struct Solution {
+  double number[4];
+  int shape;
+  int o1;
+  int o2;
+  int o3;
+  double value;
+};
+
+// Where solutions go as values: take(context, solution) gets each in turn.
+struct SolutionSink {
+  void (*take)(void* context, const Solution& solution);
+  void* context;
+};
+
+// Hands sink the solutions whose lines searchCard() writes for the card and
+// the margin, in the same order, one for each line, and formats nothing.
+// The card is left as it is.
+void findSolutions(const Card& card, double margin, SolutionSink sink);
+
 // Each evaluates its shape; when the value hits the target it hands the
 // solution line to output and, if the line was written whole, adds 1 to
 // solutionCount.

@@ -98,9 +98,25 @@ std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbe
       p = putOperator(putText(p, c), o3);
       p = put(putText(p, d), "))");
       break;
+    case PairShape:  // (a o1 b) o2 (c o3 d)
+      p = put(p, "(");
+      p = putOperator(putText(p, a), o1);
+      p = put(putText(p, b), ")");
+      p = put(putOperator(p, o2), "(");
+      p = putOperator(putText(p, c), o3);
+      p = put(putText(p, d), ")");
+      break;
   }
   p = put(putNumber(put(p, " = "), value), "\n");
   return static_cast<std::size_t>(p - buffer);
+}
+
+std::size_t formatSolution(char* buffer, const Solution& solution) {
+  const double* n = solution.number;
+  const NumberText numbers[4] = {numberText(n[0]), numberText(n[1]), numberText(n[2]),
+                                 numberText(n[3])};
+  return formatSolutionLine(buffer, solution.shape, numbers, solution.o1, solution.o2, solution.o3,
+                            solution.value);
 }
 
 bool printSolution(int shape, const NumberText (&numbers)[4], int o1, int o2, int o3, double value,

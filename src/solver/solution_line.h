@@ -35,12 +35,16 @@ struct NumberText {
 
 NumberText numberText(double x);
 
-// Writes the line of the given shape (1 to 4) for the numbers a to d, as
-// numbers[0] to numbers[3], the operators o1 to o3 in reading order and the
-// value, with its line end, into buffer, which holds SolutionLineCapacity
-// chars. Returns the line's length.
+// Writes the line of the given shape (1 to 4, or PairShape, written
+// "(a o1 b) o2 (c o3 d) = r") for the numbers a to d, as numbers[0] to
+// numbers[3], the operators o1 to o3 in reading order and the value, with
+// its line end, into buffer, which holds SolutionLineCapacity chars. Returns
+// the line's length.
 std::size_t formatSolutionLine(char* buffer, int shape, const NumberText (&numbers)[4], int o1,
                                int o2, int o3, double value);
+
+// The same for a solution given as values, its numbers formatted here.
+std::size_t formatSolution(char* buffer, const Solution& solution);
 
 // Formats that line and hands it to output in one call. Returns what output
 // returns: whether the line was written whole.

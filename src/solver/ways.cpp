@@ -1,0 +1,139 @@
+#include "solver/ways.h"
+
+#include "solver/operators.h"
+
+#include <utility>
+#include <vector>
+
+namespace card24 {
+namespace {
+
+// -0 is made 0: a line writes both as 0, and a step on either is the same
+// arithmetic to a player; where the sign does change a later step (1 / -0
+// is -infinity), that later step differs and keeps the ways apart. No NaN
+// stands in a solution, since every step on a NaN gives a NaN, which misses
+// the target: with zeros made one, < orders the values totally and ==
+// is equality of the doubles themselves.
+double unsigned0(double x) {
+  return x == 0 ? 0.0 : x;
+}
+
+// The step left code right, which gives result.
+Step step(double left, int code, double right, double result) {
+  left = unsigned0(left);
+  right = unsigned0(right);
+  if ((code == Add || code == Multiply) && right < left) {
+    std::swap(left, right);
+  }
+  return {code, left, right, unsigned0(result)};
+}
+
+bool before(const Step& x, const Step& y) {
+  if (x.code != y.code) {
+    return x.code < y.code;
+  }
+  if (x.left != y.left) {
+    return x.left < y.left;
+  }
+  if (x.right != y.right) {
+    return x.right < y.right;
+  }
+  return x.result < y.result;
+}
+
+bool sameStep(const Step& x, const Step& y) {
+  return x.code == y.code && x.left == y.left && x.right == y.right && x.result == y.result;
+}
+
+}  // namespace
+
+Way wayOf(const Solution& s) {
+  const double a = s.number[0];
+  const double b = s.number[1];
+  const double c = s.number[2];
+  const double d = s.number[3];
+  Way way{};
+  Step* t = way.step;
+  // Each step computes from the values as they came, signs of zeros and
+  // all; only the step as recorded takes -0 for 0.
+  double t1 = 0.0;
+  double t2 = 0.0;
+  switch (s.shape) {
+    case 1:  // ((a o1 b) o2 c) o3 d
+      t1 = applyOperator(a, s.o1, b);
+      t2 = applyOperator(t1, s.o2, c);
+      t[0] = step(a, s.o1, b, t1);
+      t[1] = step(t1, s.o2, c, t2);
+      t[2] = step(t2, s.o3, d, applyOperator(t2, s.o3, d));
+      break;
+    case 2:  // (a o1 (b o2 c)) o3 d
+      t1 = applyOperator(b, s.o2, c);
+      t2 = applyOperator(a, s.o1, t1);
+      t[0] = step(b, s.o2, c, t1);
+      t[1] = step(a, s.o1, t1, t2);
+      t[2] = step(t2, s.o3, d, applyOperator(t2, s.o3, d));
+      break;
+    case 3:  // a o1 ((b o2 c) o3 d)
+      t1 = applyOperator(b, s.o2, c);
+      t2 = applyOperator(t1, s.o3, d);
+      t[0] = step(b, s.o2, c, t1);
+      t[1] = step(t1, s.o3, d, t2);
+      t[2] = step(a, s.o1, t2, applyOperator(a, s.o1, t2));
+      break;
+    case 4:  // a o1 (b o2 (c o3 d))
+      t1 = applyOperator(c, s.o3, d);
+      t2 = applyOperator(b, s.o2, t1);
+      t[0] = step(c, s.o3, d, t1);
+      t[1] = step(b, s.o2, t1, t2);
+      t[2] = step(a, s.o1, t2, applyOperator(a, s.o1, t2));
+      break;
+    case PairShape:  // (a o1 b) o2 (c o3 d)
+      t1 = applyOperator(a, s.o1, b);
+      t2 = applyOperator(c, s.o3, d);
+      t[0] = step(a, s.o1, b, t1);
+      t[1] = step(c, s.o3, d, t2);
+      t[2] = step(t1, s.o2, t2, applyOperator(t1, s.o2, t2));
+      break;
+  }
+  // Three steps in order, by three exchanges.
+  if (before(t[1], t[0])) {
+    std::swap(t[0], t[1]);
+  }
+  if (before(t[2], t[1])) {
+    std::swap(t[1], t[2]);
+  }
+  if (before(t[1], t[0])) {
+    std::swap(t[0], t[1]);
+  }
+  return way;
+}
+
+bool sameWay(const Way& x, const Way& y) {
+  return sameStep(x.step[0], y.step[0]) && sameStep(x.step[1], y.step[1]) &&
+         sameStep(x.step[2], y.step[2]);
+}
+
+// Each solution against the ways found before it: a card has a few ways,
+// most of them many lines, and two ways differ mostly in their first step,
+// so that a comparison ends at once. Measured, this costs less than a hash
+// table for the cards of 1 to 13; a card whose every value hits, under a
+// margin of 1e300, has thousands of lines and ways, and then takes some
+// milliseconds.
+void groupWays(const Solution* solutions, std::size_t count, std::size_t* firstOfWay) {
+  std::vector<Way> ways;
+  std::vector<std::size_t> firsts;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Way way = wayOf(solutions[i]);
+    std::size_t w = 0;
+    while (w < ways.size() && !sameWay(ways[w], way)) {
+      ++w;
+    }
+    if (w == ways.size()) {
+      ways.push_back(way);
+      firsts.push_back(i);
+    }
+    firstOfWay[i] = firsts[w];
+  }
+}
+
+}  // namespace card24
