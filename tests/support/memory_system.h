@@ -41,8 +41,8 @@ class MemorySystem {
   int readsAfterTheEnd() const { return readsAfterTheEnd_; }
 
  private:
-  static CallResult read(int fd, char* buffer, std::size_t size);
-  static CallResult write(int fd, const char* data, std::size_t size);
+  static Transfer read(int fd, char* buffer, std::size_t size);
+  static Transfer write(int fd, const char* data, std::size_t size);
   static int wait(int fd, bool forWriting);
 
   std::string input_;
