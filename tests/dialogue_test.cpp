@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -271,7 +270,7 @@ TEST(Dialogue, EveryCutOfTheInputEndsAtAPrompt) {
                 endsWith(shown, Question))
         << where;
     // Cut between two items, the run got exactly as far as the whole session.
-    if (cut == 0 || std::isspace(static_cast<unsigned char>(input[cut]))) {
+    if (cut == 0 || isWhiteSpace(static_cast<unsigned char>(input[cut]))) {
       EXPECT_EQ(full.out.compare(0, shown.size(), shown), 0) << where;
       EXPECT_GE(shown.size(), previous.size()) << where;
       previous = shown;
