@@ -50,6 +50,9 @@ Transfer MemorySystem::write(int fd, const char* data, std::size_t size) {
   MemorySystem& system = *active;
   if (fd == StandardError) {
     ++system.errorWrites_;
+    if (system.errorFailure != 0) {
+      return {0, system.errorFailure};
+    }
     system.err_.append(data, size);
     return {size, 0};
   }
