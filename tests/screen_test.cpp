@@ -40,7 +40,7 @@ SideHits wanted(const double (&partial)[PartialCount], double z, double margin) 
 // and the quick test flag each side with a hit.
 void expectAgreement(const double (&partial)[PartialCount], double z, double margin) {
   const SideHits want = wanted(partial, z, margin);
-  const SideHits got = exactHits(partial, z, margin, {true, true});
+  const SideHits got = exactHits(partial, z, margin, {1, 1});
   const MayHit flagged = anyHits(partial, z, margin);
   const auto name = [&] {
     std::ostringstream text;
@@ -50,8 +50,8 @@ void expectAgreement(const double (&partial)[PartialCount], double z, double mar
   };
   EXPECT_EQ(got.zRight, want.zRight) << "z on the right, " << name();
   EXPECT_EQ(got.zLeft, want.zLeft) << "z on the left, " << name();
-  EXPECT_TRUE(flagged.zRight || want.zRight == 0) << "z on the right, " << name();
-  EXPECT_TRUE(flagged.zLeft || want.zLeft == 0) << "z on the left, " << name();
+  EXPECT_TRUE(flagged.zRight != 0 || want.zRight == 0) << "z on the right, " << name();
+  EXPECT_TRUE(flagged.zLeft != 0 || want.zLeft == 0) << "z on the left, " << name();
 }
 
 // The exact test must say exactly what hitsTarget() says of each value, and
@@ -162,8 +162,8 @@ TEST(Screen, QuickTestPassesOverArraysFarFromTheTarget) {
   for (const Case& c : cases) {
     partial[5] = c.partial5;
     const MayHit flagged = anyHits(partial, 3, c.margin);
-    EXPECT_EQ(flagged.zRight, c.zRight) << c.partial5;
-    EXPECT_EQ(flagged.zLeft, c.zLeft) << c.partial5;
+    EXPECT_EQ(flagged.zRight != 0, c.zRight) << c.partial5;
+    EXPECT_EQ(flagged.zLeft != 0, c.zLeft) << c.partial5;
   }
 }
 

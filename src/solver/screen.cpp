@@ -99,12 +99,12 @@ MayHit anyHits(const double (&partial)[PartialCount], double z, double margin) {
                                mayHitAny<Side::ZRight, Divide>(partial, z, reach);
   const std::uint64_t zLeft = mayHitAny<Side::ZLeft, Subtract>(partial, z, reach) |
                               mayHitAny<Side::ZLeft, Divide>(partial, z, reach);
-  return {(commuting | zRight) != 0, (commuting | zLeft) != 0};
+  return {commuting | zRight, commuting | zLeft};
 }
 
 SideHits exactHits(const double (&partial)[PartialCount], double z, double margin, MayHit flagged) {
-  return {flagged.zRight ? exactSide<Side::ZRight>(partial, z, margin) : 0,
-          flagged.zLeft ? exactSide<Side::ZLeft>(partial, z, margin) : 0};
+  return {flagged.zRight != 0 ? exactSide<Side::ZRight>(partial, z, margin) : 0,
+          flagged.zLeft != 0 ? exactSide<Side::ZLeft>(partial, z, margin) : 0};
 }
 
 }  // namespace card24

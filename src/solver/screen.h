@@ -24,18 +24,19 @@ struct SideHits {
   std::uint64_t zLeft;   // z o partial[i]
 };
 
-// The quick test's answer: for each side, whether a value of it may hit.
-// Where it says false, none does.
+// The quick test's answer: for each side a word that is 0 where no value of
+// that side hits; where it is not 0, one may. Its bits name no values: it is
+// no mask, and only whether it is 0 counts.
 struct MayHit {
-  bool zRight;
-  bool zLeft;
+  std::uint64_t zRight;
+  std::uint64_t zLeft;
 };
 
-// The quick test. Most arrays are far from the target, and it says false
-// for both of their sides.
+// The quick test. Most arrays are far from the target, and it says 0 for
+// both of their sides.
 MayHit anyHits(const double (&partial)[PartialCount], double z, double margin);
 
-// The masks of the sides that flagged lets through; the others are 0.
+// The masks of the sides whose word in flagged is not 0; the others are 0.
 // Given what anyHits() gives, it gives the masks of both sides.
 SideHits exactHits(const double (&partial)[PartialCount], double z, double margin, MayHit flagged);
 
