@@ -8,11 +8,12 @@
 //   picks is the last of the reader's full buffer, writes the same bytes to
 //   both descriptors, with the same status, as the input read whole;
 // - what it writes has the dialogue's form: the title, then card after
-//   card the prompts, each asked again once for each message that says so,
-//   solution lines in one of the four shapes, a count that is the number of
-//   lines, the question and the separator; it ends after the separator
-//   with status 0, or at a prompt with a line end and status 1; every
-//   message is one of the dialogue's.
+//   card the prompts, each asked again once for each message that says so
+//   (but for a bad number that the end of the input cuts off), solution
+//   lines in one of the four shapes, a count that is the number of lines,
+//   the question and the separator; it ends after the separator with
+//   status 0, or at a prompt with a line end and status 1; every message
+//   is one of the dialogue's.
 #include "dialogue/dialogue.h"
 #include "platform/system_io.h"
 #include "support/memory_system.h"
@@ -33,6 +34,7 @@ const std::string Question = "Another 24 card? (y=yes, n=no) ";
 const std::string Separator = "\n" + std::string(56, '-') + "\n";
 const std::string CardAgain = "type the four numbers of the card again\n";
 const std::string MarginAgain = "type the margin again\n";
+const std::string EndedMessage = "card24: input ended before the answer n\n";
 
 // The dialogue's output is kept up to here; beyond, its writes fail, as a
 // full device's do, so that no input costs more than this.
@@ -137,6 +139,10 @@ bool takeLinesAndCount(Text& out) {
   return out.take(std::to_string(lines) + " solutions were found.\n\n");
 }
 
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 int count(const std::string& text, const std::string& part) {
   int times = 0;
   for (std::size_t at = text.find(part); at != std::string::npos;
@@ -184,9 +190,8 @@ bool inForm(const Run& run) {
     return run.status == 1 &&
            run.err.find("card24: cannot write standard output: ") != std::string::npos;
   }
-  const bool inputEnded =
-      run.err.find("card24: input ended before the answer n\n") != std::string::npos ||
-      run.err.find("card24: cannot read standard input: ") != std::string::npos;
+  const bool inputEnded = run.err.find(EndedMessage) != std::string::npos ||
+                          run.err.find("card24: cannot read standard input: ") != std::string::npos;
   // A prompt that the input ended at, with the line end that ends its line.
   const auto endsAtPrompt = [&](const Text& out) {
     return out.text.size() == out.at + 1 && out.text[out.at] == '\n' && run.status == 1 &&
@@ -230,8 +235,14 @@ bool inForm(const Run& run) {
       return false;
     }
   }
-  return count(run.err, CardAgain) == cardsAskedAgain &&
-         count(run.err, MarginAgain) == marginsAskedAgain;
+  // A bad number that the end of the input cuts off is reported, and the
+  // run ends with no prompt to ask again: its message may be one more.
+  const bool cardCutOff = endsWith(run.err, CardAgain + EndedMessage);
+  const bool marginCutOff = endsWith(run.err, MarginAgain + EndedMessage);
+  const int cards = count(run.err, CardAgain) - cardsAskedAgain;
+  const int margins = count(run.err, MarginAgain) - marginsAskedAgain;
+  return (cards == 0 || (cards == 1 && cardCutOff)) &&
+         (margins == 0 || (margins == 1 && marginCutOff));
 }
 
 bool same(const Run& a, const Run& b) {
