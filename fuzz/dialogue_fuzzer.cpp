@@ -185,10 +185,9 @@ bool inForm(const Run& run) {
   if (!messagesInForm(run.err)) {
     return false;
   }
-  if (run.out.size() >= OutputLimit) {
+  if (run.err.find("card24: cannot write standard output: ") != std::string::npos) {
     // Cut where the output filled up: the run stopped there.
-    return run.status == 1 &&
-           run.err.find("card24: cannot write standard output: ") != std::string::npos;
+    return run.status == 1 && run.out.size() == OutputLimit;
   }
   const bool inputEnded = run.err.find(EndedMessage) != std::string::npos ||
                           run.err.find("card24: cannot read standard input: ") != std::string::npos;
