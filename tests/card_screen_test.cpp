@@ -1,9 +1,9 @@
 #include "solver/card_screen.h"
 
 #include "solver/arrangement.h"
-#include "solver/operators.h"
 #include "solver/target.h"
 #include "solver/trials.h"
+#include "support/shape_value.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +13,6 @@ namespace card24 {
 namespace {
 
 const double Infinity = std::numeric_limits<double>::infinity();
-
-// The value of a trial as its shape's definition reads: the first step t1,
-// then t2, then the value.
-double trialValue(const Trial& t, double a, double b, double c, double d) {
-  double t1 = 0.0;
-  double t2 = 0.0;
-  switch (t.shape) {
-    case 1:  // ((a o1 b) o2 c) o3 d
-      t1 = applyOperator(a, t.o1, b);
-      t2 = applyOperator(t1, t.o2, c);
-      return applyOperator(t2, t.o3, d);
-    case 2:  // (a o1 (b o2 c)) o3 d
-      t1 = applyOperator(b, t.o2, c);
-      t2 = applyOperator(a, t.o1, t1);
-      return applyOperator(t2, t.o3, d);
-    case 3:  // a o1 ((b o2 c) o3 d)
-      t1 = applyOperator(b, t.o2, c);
-      t2 = applyOperator(t1, t.o3, d);
-      return applyOperator(a, t.o1, t2);
-    case 4:  // a o1 (b o2 (c o3 d))
-      t1 = applyOperator(c, t.o3, d);
-      t2 = applyOperator(b, t.o2, t1);
-      return applyOperator(a, t.o1, t2);
-  }
-  ADD_FAILURE() << "no shape " << t.shape;
-  return 0.0;
-}
 
 // Every trial of every arrangement, set exactly where its value hits: on
 // cards of distinct numbers, of repeated ones (whose hits are copied from
@@ -66,9 +39,9 @@ TEST(ScreenCard, SetsExactlyTheTrialsThatHit) {
         const int* row = ArrangementTable[k];
         for (int number = 0; number < TrialCount && wrong == 0; ++number) {
           const Trial t = trialOf(number);
-          const bool hit = hitsTarget(
-              trialValue(t, sorted[row[0]], sorted[row[1]], sorted[row[2]], sorted[row[3]]),
-              margin);
+          const bool hit = hitsTarget(shapeValue(t.shape, sorted[row[0]], sorted[row[1]],
+                                                 sorted[row[2]], sorted[row[3]], t.o1, t.o2, t.o3),
+                                      margin);
           const bool set = (hits[k].word[number / 64] >> (number % 64) & 1) != 0;
           if (set != hit) {
             ADD_FAILURE() << "card " << sorted[0] << " " << sorted[1] << " " << sorted[2] << " "

@@ -58,7 +58,7 @@ class PipeFedOnDemand {
       fds_[1] = -1;
     }
   }
-  static CallResult read(int fd, char* buffer, std::size_t size) {
+  static Transfer read(int fd, char* buffer, std::size_t size) {
     int waiting = 0;
     const bool blocking = (::fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
     if (blocking && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0) {

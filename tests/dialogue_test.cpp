@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -107,6 +106,91 @@ TEST(Dialogue, LayoutOfTheInputDoesNotMatter) {
       const Session s = runSession(input, piece);
       EXPECT_EQ(s.out, expected) << input << piece;
       EXPECT_EQ(s.status, 0) << input << piece;
+    }
+  }
+}
+
+// A session with an item of every kind, each of which the reader may meet
+// cut at the edge of a read: numbers with signs, points and exponents, bad
+// text whose line is discarded, a number too large, CRLF line ends, blank
+// lines, answers that ask again, a NUL and bytes above 127.
+const std::string EveryItem = std::string("3 3 8 8\r\n0.001\r\nyes\n-4 +6 1. 1\n\n1e-3\tx\n") +
+                              "abc 1 2 3\n1 5 5 5\n.\n-1e999\n10E-5 Y\n" +
+                              std::string("2 3\0 x\n", 7) + "\xff\n24 1 1 0 0.0010 \n\n  N\n";
+
+// Where the reads of the input end does not show in what the dialogue
+// writes: in pieces of every size from 1 byte up, the same bytes, messages
+// and status as the input read whole, also where it ends with a failed read
+// inside a number. And at the edge of the reader's own buffer: padded with
+// blanks in front, so that each byte of the input in turn is the last of a
+// full buffer, the input still gives what it gives alone.
+TEST(Dialogue, WhereTheReadsEndDoesNotShow) {
+  struct Ending {
+    std::string input;
+    int error;
+  };
+  const Ending endings[] = {{EveryItem, 0},
+                            {EveryItem.substr(0, EveryItem.rfind("0.0010") + 4), EIO}};
+  const std::size_t bufferSize = sizeof ConsoleReader{StandardInput}.buffer;
+  for (const Ending& e : endings) {
+    MemorySystem whole(e.input, e.error);
+    const int status = runDialogueOn(whole);
+    ASSERT_EQ(status, e.error == 0 ? 0 : 1);
+    const auto expectSame = [&](const std::string& input, std::size_t piece,
+                                const std::string& where) {
+      MemorySystem system(input, e.error);
+      system.piece = piece;
+      EXPECT_EQ(runDialogueOn(system), status) << where;
+      EXPECT_EQ(system.out(), whole.out()) << where;
+      EXPECT_EQ(system.err(), whole.err()) << where;
+      return system.out() == whole.out() && system.err() == whole.err();
+    };
+    for (std::size_t piece = 1; piece <= e.input.size(); ++piece) {
+      ASSERT_TRUE(expectSame(e.input, piece, "in pieces of " + std::to_string(piece)));
+    }
+    for (std::size_t last = 0; last < e.input.size(); ++last) {
+      const std::string padding(bufferSize - 1 - last, ' ');
+      ASSERT_TRUE(expectSame(padding + e.input, static_cast<std::size_t>(-1),
+                             "byte " + std::to_string(last) + " last in the buffer"));
+    }
+  }
+}
+
+// Diagnostics that cannot be written change nothing else: standard output
+// gets the same bytes and the run ends with the same status, whether it
+// ends at the answer n, at the end of the input, at a failed read or at
+// a full standard output. The writer gives up on standard error at its
+// first failure.
+TEST(Dialogue, FailingStandardErrorChangesNothingElse) {
+  struct Case {
+    std::string input;
+    int inputError;
+    std::size_t outputLimit;
+  };
+  const Case cases[] = {
+      {EveryItem, 0, static_cast<std::size_t>(-1)},
+      {"abc\n3 3 8 8 0.001 y 1 2", 0, static_cast<std::size_t>(-1)},
+      {"1e999\n3 3 8 8 0.0", EIO, static_cast<std::size_t>(-1)},
+      {"x\n3 3 8 8 0.001 n", 0, Title.size() + NumbersPrompt.size() + 3},
+  };
+  for (const Case& c : cases) {
+    MemorySystem plain(c.input, c.inputError);
+    plain.outputLimit = c.outputLimit;
+    const int status = runDialogueOn(plain);
+    ASSERT_NE(plain.err(), "") << c.input;
+    for (const int error : {EBADF, EPIPE, ENOSPC}) {
+      MemorySystem system(c.input, c.inputError);
+      system.outputLimit = c.outputLimit;
+      system.errorFailure = error;
+      ConsoleReader in{StandardInput};
+      ConsoleWriter out{StandardOutput};
+      ConsoleWriter errors{StandardError};
+      const std::string where = c.input + ", standard error failing with " + std::strerror(error);
+      EXPECT_EQ(runDialogue(in, out, errors), status) << where;
+      EXPECT_EQ(system.out(), plain.out()) << where;
+      EXPECT_EQ(system.err(), "") << where;
+      EXPECT_EQ(system.errorWrites(), 1) << where;
+      EXPECT_EQ(errors.error, error) << where;
     }
   }
 }
@@ -271,7 +355,7 @@ TEST(Dialogue, EveryCutOfTheInputEndsAtAPrompt) {
                 endsWith(shown, Question))
         << where;
     // Cut between two items, the run got exactly as far as the whole session.
-    if (cut == 0 || std::isspace(static_cast<unsigned char>(input[cut]))) {
+    if (cut == 0 || isWhiteSpace(static_cast<unsigned char>(input[cut]))) {
       EXPECT_EQ(full.out.compare(0, shown.size(), shown), 0) << where;
       EXPECT_GE(shown.size(), previous.size()) << where;
       previous = shown;

@@ -41,7 +41,7 @@ SideHits wanted(const double (&partial)[PartialCount], double z, double margin) 
 void expectAgreement(const double (&partial)[PartialCount], double z, double margin) {
   const SideHits want = wanted(partial, z, margin);
   const SideHits got = exactHits(partial, z, margin, {1, 1});
-  const SideHits flagged = anyHits(partial, z, margin);
+  const MayHit flagged = anyHits(partial, z, margin);
   const auto name = [&] {
     std::ostringstream text;
     text.precision(17);
@@ -161,7 +161,7 @@ TEST(Screen, QuickTestPassesOverArraysFarFromTheTarget) {
   };
   for (const Case& c : cases) {
     partial[5] = c.partial5;
-    const SideHits flagged = anyHits(partial, 3, c.margin);
+    const MayHit flagged = anyHits(partial, 3, c.margin);
     EXPECT_EQ(flagged.zRight != 0, c.zRight) << c.partial5;
     EXPECT_EQ(flagged.zLeft != 0, c.zLeft) << c.partial5;
   }

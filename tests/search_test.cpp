@@ -6,6 +6,7 @@
 #include "solver/target.h"
 #include "support/collected_lines.h"
 #include "support/memory_system.h"
+#include "support/shape_value.h"
 
 #include <gtest/gtest.h>
 
@@ -141,49 +142,6 @@ TEST(SearchCard, LeavesTheCardDescending) {
     EXPECT_EQ(after.third, 2) << margin;
     EXPECT_EQ(after.fourth, -1) << margin;
   }
-}
-
-// One step, x o y, as the table of operators defines it.
-double step(double x, int code, double y) {
-  switch (code) {
-    case Add:
-      return x + y;
-    case Subtract:
-      return x - y;
-    case Multiply:
-      return x * y;
-    case Divide:
-      return x / y;
-  }
-  ADD_FAILURE() << "no operator " << code;
-  return 0.0;
-}
-
-// The value of a shape as its definition reads: its first step t1, then t2,
-// then the value, each from the operators in reading order o1 to o3.
-double shapeValue(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
-  double t1 = 0.0;
-  double t2 = 0.0;
-  switch (shape) {
-    case 1:  // ((a o1 b) o2 c) o3 d
-      t1 = step(a, o1, b);
-      t2 = step(t1, o2, c);
-      return step(t2, o3, d);
-    case 2:  // (a o1 (b o2 c)) o3 d
-      t1 = step(b, o2, c);
-      t2 = step(a, o1, t1);
-      return step(t2, o3, d);
-    case 3:  // a o1 ((b o2 c) o3 d)
-      t1 = step(b, o2, c);
-      t2 = step(t1, o3, d);
-      return step(a, o1, t2);
-    case 4:  // a o1 (b o2 (c o3 d))
-      t1 = step(c, o3, d);
-      t2 = step(b, o2, t1);
-      return step(a, o1, t2);
-  }
-  ADD_FAILURE() << "no shape " << shape;
-  return 0.0;
 }
 
 // The search as its definition reads: each arrangement in turn, then every

@@ -2,26 +2,22 @@
 // replace to script them call by call: a short write, an interrupted call, a
 // descriptor that would block, a failing wait, an error, the end.
 //
-// Each entry makes exactly one call and hands back its result with its error
-// as a value (0 on success), taken from errno right after the call. Nothing
-// here retries or waits: that is system_io.cpp's business, and what a
-// scripted table tests.
+// Each entry makes exactly one call and hands back its result as the layer's
+// Transfer: the bytes moved, or 0 with the error, taken from errno right
+// after the call. Nothing here retries or waits: that is system_io.cpp's
+// business, and what a scripted table tests.
 #ifndef CARD24_PLATFORM_SYSTEM_CALLS_H_
 #define CARD24_PLATFORM_SYSTEM_CALLS_H_
+
+#include "platform/system_io.h"
 
 #include <cstddef>
 
 namespace card24 {
 
-// count is what read or write returned: the bytes moved, or -1 with error.
-struct CallResult {
-  long long count;
-  int error;
-};
-
 struct SystemCalls {
-  CallResult (*read)(int fd, char* buffer, std::size_t size);
-  CallResult (*write)(int fd, const char* data, std::size_t size);
+  Transfer (*read)(int fd, char* buffer, std::size_t size);
+  Transfer (*write)(int fd, const char* data, std::size_t size);
   // Waits once until fd is ready for reading or writing, or has ended or
   // failed; gives 0, or the wait's own error (EINTR included).
   int (*wait)(int fd, bool forWriting);

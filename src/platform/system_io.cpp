@@ -20,9 +20,11 @@ const int BrokenPipe = EPIPE;
 
 namespace {
 
-CallResult resultOf(long long count) {
+// count is what read or write returned: the bytes moved, or -1 with errno
+// set.
+Transfer resultOf(long long count) {
   // errno is read at once, before any other call can change it.
-  return count < 0 ? CallResult{-1, errno} : CallResult{count, 0};
+  return count < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(count), 0};
 }
 
 #ifdef _WIN32
@@ -31,7 +33,7 @@ CallResult resultOf(long long count) {
 // int.
 constexpr std::size_t LargestTransfer = INT_MAX;
 
-CallResult systemRead(int fd, char* buffer, std::size_t size) {
+Transfer systemRead(int fd, char* buffer, std::size_t size) {
   return resultOf(_read(fd, buffer, static_cast<unsigned>(size)));
 }
 
@@ -40,10 +42,10 @@ CallResult systemRead(int fd, char* buffer, std::size_t size) {
 // under wine, ERROR_PIPE_NOT_CONNECTED (233), all of which the C runtime
 // turns into EINVAL. Only the system error, which it keeps in _doserrno,
 // tells a gone reader from a real invalid argument.
-CallResult systemWrite(int fd, const char* data, std::size_t size) {
-  CallResult result = resultOf(_write(fd, data, static_cast<unsigned>(size)));
+Transfer systemWrite(int fd, const char* data, std::size_t size) {
+  Transfer result = resultOf(_write(fd, data, static_cast<unsigned>(size)));
   const unsigned long systemError = _doserrno;
-  if (result.count < 0 && (systemError == 109 || systemError == 232 || systemError == 233)) {
+  if (result.error != 0 && (systemError == 109 || systemError == 232 || systemError == 233)) {
     result.error = EPIPE;
   }
   return result;
@@ -61,11 +63,11 @@ int systemWait(int, bool) {
 // write(2); the program's buffers are far smaller anyway.
 constexpr std::size_t LargestTransfer = SSIZE_MAX;
 
-CallResult systemRead(int fd, char* buffer, std::size_t size) {
+Transfer systemRead(int fd, char* buffer, std::size_t size) {
   return resultOf(::read(fd, buffer, size));
 }
 
-CallResult systemWrite(int fd, const char* data, std::size_t size) {
+Transfer systemWrite(int fd, const char* data, std::size_t size) {
   return resultOf(::write(fd, data, size));
 }
 
@@ -127,9 +129,9 @@ Transfer readSome(int fd, char* buffer, std::size_t size) {
     size = LargestTransfer;
   }
   for (;;) {
-    const CallResult read = calls.read(fd, buffer, size);
-    if (read.count >= 0) {
-      return {static_cast<std::size_t>(read.count), 0};
+    const Transfer read = calls.read(fd, buffer, size);
+    if (read.error == 0) {
+      return read;
     }
     const int error = retryOrFail(fd, read.error, false);
     if (error != 0) {
@@ -146,13 +148,13 @@ Transfer writeSome(int fd, const char* data, std::size_t size) {
     size = LargestTransfer;
   }
   for (;;) {
-    const CallResult written = calls.write(fd, data, size);
-    if (written.count > 0) {
-      return {static_cast<std::size_t>(written.count), 0};
+    const Transfer written = calls.write(fd, data, size);
+    if (written.error == 0 && written.bytes > 0) {
+      return written;
     }
     // A write of a nonzero count that moves nothing and reports nothing
     // would be tried forever; it counts as an I/O error.
-    const int error = written.count == 0 ? EIO : retryOrFail(fd, written.error, true);
+    const int error = written.error == 0 ? EIO : retryOrFail(fd, written.error, true);
     if (error != 0) {
       return {0, error};
     }

@@ -30,9 +30,10 @@ constexpr int StandardInput = 0;
 constexpr int StandardOutput = 1;
 constexpr int StandardError = 2;
 
-// The result of one read or write. error is 0 on success and otherwise an
-// errno value (BrokenPipe for a reader that has gone). A read of 0 bytes
-// with error 0 is the end of the input.
+// The result of one read or write: the bytes moved, and the error, 0 on
+// success and otherwise an errno value (BrokenPipe for a reader that has
+// gone), with no bytes. A read of 0 bytes with error 0 is the end of the
+// input.
 struct Transfer {
   std::size_t bytes;
   int error;

@@ -180,13 +180,13 @@ void screenCard(const double (&sorted)[4], double margin, TrialHits (&hits)[Arra
     const double z = sorted[row[3]];
     const TripleSteps steps = tripleSteps(sorted[row[0]], sorted[row[1]], sorted[row[2]]);
     // Most screens flag nothing: only those that do are tested exactly.
-    const SideHits leftFlagged = anyHits(steps.leftFirst, z, margin);
+    const MayHit leftFlagged = anyHits(steps.leftFirst, z, margin);
     if ((leftFlagged.zRight | leftFlagged.zLeft) != 0) {
       const SideHits leftFirst = exactHits(steps.leftFirst, z, margin, leftFlagged);
       addScreenHits(begun, 1, leftFirst.zRight);
       addScreenHits(ended, 3, leftFirst.zLeft);
     }
-    const SideHits rightFlagged = anyHits(steps.rightFirst, z, margin);
+    const MayHit rightFlagged = anyHits(steps.rightFirst, z, margin);
     if ((rightFlagged.zRight | rightFlagged.zLeft) != 0) {
       const SideHits rightFirst = exactHits(steps.rightFirst, z, margin, rightFlagged);
       addScreenHits(begun, 2, rightFirst.zRight);

@@ -91,7 +91,7 @@ std::uint64_t exactSide(const double (&partial)[PartialCount], double z, double 
 // The screens are where the search spends its time, and most find nothing.
 // IEEE + and * commute exactly, so the rows of Add and Multiply are the same
 // on both sides and are computed once: a quarter of the work.
-SideHits anyHits(const double (&partial)[PartialCount], double z, double margin) {
+MayHit anyHits(const double (&partial)[PartialCount], double z, double margin) {
   const double reach = margin + margin;
   const std::uint64_t commuting = mayHitAny<Side::ZRight, Add>(partial, z, reach) |
                                   mayHitAny<Side::ZRight, Multiply>(partial, z, reach);
@@ -102,8 +102,7 @@ SideHits anyHits(const double (&partial)[PartialCount], double z, double margin)
   return {commuting | zRight, commuting | zLeft};
 }
 
-SideHits exactHits(const double (&partial)[PartialCount], double z, double margin,
-                   SideHits flagged) {
+SideHits exactHits(const double (&partial)[PartialCount], double z, double margin, MayHit flagged) {
   return {flagged.zRight != 0 ? exactSide<Side::ZRight>(partial, z, margin) : 0,
           flagged.zLeft != 0 ? exactSide<Side::ZLeft>(partial, z, margin) : 0};
 }

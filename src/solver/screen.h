@@ -18,22 +18,27 @@ namespace card24 {
 // The number of partial values that one screen takes.
 constexpr int PartialCount = 16;
 
-// A word for each side of the last step: from exactHits() the mask of the
-// values that hit, from anyHits() a word that is 0 or not.
+// The masks of the values that hit, one for each side of the last step.
 struct SideHits {
   std::uint64_t zRight;  // partial[i] o z
   std::uint64_t zLeft;   // z o partial[i]
 };
 
-// The quick test: for each side, a word that is 0 only where no value of
-// that side hits; where it is not 0, one may. Most arrays are far from the
-// target, and it says 0 for them.
-SideHits anyHits(const double (&partial)[PartialCount], double z, double margin);
+// The quick test's answer: for each side a word that is 0 where no value of
+// that side hits; where it is not 0, one may. Its bits name no values: it is
+// no mask, and only whether it is 0 counts.
+struct MayHit {
+  std::uint64_t zRight;
+  std::uint64_t zLeft;
+};
+
+// The quick test. Most arrays are far from the target, and it says 0 for
+// both of their sides.
+MayHit anyHits(const double (&partial)[PartialCount], double z, double margin);
 
 // The masks of the sides whose word in flagged is not 0; the others are 0.
 // Given what anyHits() gives, it gives the masks of both sides.
-SideHits exactHits(const double (&partial)[PartialCount], double z, double margin,
-                   SideHits flagged);
+SideHits exactHits(const double (&partial)[PartialCount], double z, double margin, MayHit flagged);
 
 }  // namespace card24
 

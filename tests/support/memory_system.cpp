@@ -29,44 +29,47 @@ MemorySystem::~MemorySystem() {
   active = nullptr;
 }
 
-CallResult MemorySystem::read(int fd, char* buffer, std::size_t size) {
+Transfer MemorySystem::read(int fd, char* buffer, std::size_t size) {
   MemorySystem& system = *active;
   if (fd != StandardInput) {
-    return {-1, EBADF};
+    return {0, EBADF};
   }
   if (system.handedOut_ == system.input_.size()) {
     system.readsAfterTheEnd_ += system.inputEnded_ ? 1 : 0;
     system.inputEnded_ = true;
-    return system.inputError_ != 0 ? CallResult{-1, system.inputError_} : CallResult{0, 0};
+    return system.inputError_ != 0 ? Transfer{0, system.inputError_} : Transfer{0, 0};
   }
   const std::size_t count =
       std::min({size, system.piece, system.input_.size() - system.handedOut_});
   std::memcpy(buffer, system.input_.data() + system.handedOut_, count);
   system.handedOut_ += count;
-  return {static_cast<long long>(count), 0};
+  return {count, 0};
 }
 
-CallResult MemorySystem::write(int fd, const char* data, std::size_t size) {
+Transfer MemorySystem::write(int fd, const char* data, std::size_t size) {
   MemorySystem& system = *active;
   if (fd == StandardError) {
     ++system.errorWrites_;
+    if (system.errorFailure != 0) {
+      return {0, system.errorFailure};
+    }
     system.err_.append(data, size);
-    return {static_cast<long long>(size), 0};
+    return {size, 0};
   }
   if (fd != StandardOutput) {
-    return {-1, EBADF};
+    return {0, EBADF};
   }
   ++system.outputWrites_;
   const std::size_t room = system.outputLimit - system.outputTaken_;
   if (room == 0) {
-    return {-1, ENOSPC};
+    return {0, ENOSPC};
   }
   const std::size_t taken = std::min(size, room);
   if (system.keepOutput) {
     system.out_.append(data, taken);
   }
   system.outputTaken_ += taken;
-  return {static_cast<long long>(taken), 0};
+  return {taken, 0};
 }
 
 int MemorySystem::wait(int, bool) {

@@ -6,7 +6,9 @@
 // that breaks does; writes to standard output and standard error are kept
 // (standard output's only while keepOutput is set) and counted. Standard
 // output takes outputLimit bytes, and then fails every write with ENOSPC, as
-// a full device does. Any other descriptor, and any wait, fails with EBADF.
+// a full device does; where errorFailure is not 0, every write to standard
+// error fails with it and keeps nothing. Any other descriptor, and any
+// wait, fails with EBADF.
 // One at a time, on one thread.
 #ifndef CARD24_TESTS_SUPPORT_MEMORY_SYSTEM_H_
 #define CARD24_TESTS_SUPPORT_MEMORY_SYSTEM_H_
@@ -29,6 +31,7 @@ class MemorySystem {
 
   std::size_t piece = static_cast<std::size_t>(-1);
   std::size_t outputLimit = static_cast<std::size_t>(-1);
+  int errorFailure = 0;
   bool keepOutput = true;
 
   const std::string& out() const { return out_; }
@@ -41,8 +44,8 @@ class MemorySystem {
   int readsAfterTheEnd() const { return readsAfterTheEnd_; }
 
  private:
-  static CallResult read(int fd, char* buffer, std::size_t size);
-  static CallResult write(int fd, const char* data, std::size_t size);
+  static Transfer read(int fd, char* buffer, std::size_t size);
+  static Transfer write(int fd, const char* data, std::size_t size);
   static int wait(int fd, bool forWriting);
 
   std::string input_;

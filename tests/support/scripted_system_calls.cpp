@@ -62,35 +62,35 @@ const ScriptedCall* ScriptedSystem::take(ScriptedCall::Kind kind, const char* wh
   return nullptr;
 }
 
-CallResult ScriptedSystem::read(int, char* buffer, std::size_t size) {
+Transfer ScriptedSystem::read(int, char* buffer, std::size_t size) {
   const ScriptedCall* call = active->take(ScriptedCall::Kind::Read, "read");
   if (call == nullptr) {
-    return {-1, ENOTSUP};
+    return {0, ENOTSUP};
   }
   if (call->count < 0) {
-    return {-1, call->error};
+    return {0, call->error};
   }
   if (call->text.size() > size) {
     active->unexpected_.push_back("a read of " + std::to_string(size) + " bytes, too few for " +
                                   std::to_string(call->text.size()));
-    return {-1, ENOTSUP};
+    return {0, ENOTSUP};
   }
   std::memcpy(buffer, call->text.data(), call->text.size());
-  return {call->count, 0};
+  return {call->text.size(), 0};
 }
 
-CallResult ScriptedSystem::write(int, const char* data, std::size_t size) {
+Transfer ScriptedSystem::write(int, const char* data, std::size_t size) {
   const ScriptedCall* call = active->take(ScriptedCall::Kind::Write, "write");
   if (call == nullptr) {
-    return {-1, ENOTSUP};
+    return {0, ENOTSUP};
   }
   if (call->count < 0) {
-    return {-1, call->error};
+    return {0, call->error};
   }
   const long long taken = std::min(call->count, static_cast<long long>(size));
   active->written_.append(data, static_cast<std::size_t>(taken));
   active->writes_.emplace_back(data, static_cast<std::size_t>(taken));
-  return {taken, 0};
+  return {static_cast<std::size_t>(taken), 0};
 }
 
 int ScriptedSystem::wait(int, bool forWriting) {

@@ -51,8 +51,8 @@ class ScriptedSystem {
   const std::vector<std::string>& unexpected() const { return unexpected_; }
 
  private:
-  static CallResult read(int fd, char* buffer, std::size_t size);
-  static CallResult write(int fd, const char* data, std::size_t size);
+  static Transfer read(int fd, char* buffer, std::size_t size);
+  static Transfer write(int fd, const char* data, std::size_t size);
   static int wait(int fd, bool forWriting);
   // The next call, if it is of this kind; else records what was made.
   const ScriptedCall* take(ScriptedCall::Kind kind, const char* what);
