@@ -86,20 +86,18 @@ std::uint64_t exactSide(const double (&partial)[PartialCount], double z, double 
   return hits;
 }
 
+// The screens are where the search spends its time, and most find nothing.
+template <Side side>
+std::uint64_t anySide(const double (&partial)[PartialCount], double z, double reach) {
+  return mayHitAny<side, Add>(partial, z, reach) | mayHitAny<side, Subtract>(partial, z, reach) |
+         mayHitAny<side, Multiply>(partial, z, reach) | mayHitAny<side, Divide>(partial, z, reach);
+}
+
 }  // namespace
 
-// The screens are where the search spends its time, and most find nothing.
-// IEEE + and * commute exactly, so the rows of Add and Multiply are the same
-// on both sides and are computed once: a quarter of the work.
 MayHit anyHits(const double (&partial)[PartialCount], double z, double margin) {
   const double reach = margin + margin;
-  const std::uint64_t commuting = mayHitAny<Side::ZRight, Add>(partial, z, reach) |
-                                  mayHitAny<Side::ZRight, Multiply>(partial, z, reach);
-  const std::uint64_t zRight = mayHitAny<Side::ZRight, Subtract>(partial, z, reach) |
-                               mayHitAny<Side::ZRight, Divide>(partial, z, reach);
-  const std::uint64_t zLeft = mayHitAny<Side::ZLeft, Subtract>(partial, z, reach) |
-                              mayHitAny<Side::ZLeft, Divide>(partial, z, reach);
-  return {commuting | zRight, commuting | zLeft};
+  return {anySide<Side::ZRight>(partial, z, reach), anySide<Side::ZLeft>(partial, z, reach)};
 }
 
 SideHits exactHits(const double (&partial)[PartialCount], double z, double margin, MayHit flagged) {
