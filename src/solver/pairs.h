@@ -13,6 +13,7 @@
 #define CARD24_SOLVER_PAIRS_H_
 
 #include "solver/search.h"
+#include "solver/shapes.h"
 
 namespace card24 {
 

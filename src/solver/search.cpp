@@ -3,7 +3,7 @@
 #include "solver/arrangement.h"
 #include "solver/bits.h"
 #include "solver/card_screen.h"
-#include "solver/operators.h"
+#include "solver/shapes.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"
 #include "solver/trials.h"
@@ -12,22 +12,6 @@
 
 namespace card24 {
 namespace {
-
-// The value of shape 1 to 4 for the numbers a to d and the operators o1 to o3
-// in reading order, each step rounded to double.
-double evaluateShape(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
-  switch (shape) {
-    case 1:  // ((a o1 b) o2 c) o3 d
-      return applyOperator(applyOperator(applyOperator(a, o1, b), o2, c), o3, d);
-    case 2:  // (a o1 (b o2 c)) o3 d
-      return applyOperator(applyOperator(a, o1, applyOperator(b, o2, c)), o3, d);
-    case 3:  // a o1 ((b o2 c) o3 d)
-      return applyOperator(a, o1, applyOperator(applyOperator(b, o2, c), o3, d));
-    case 4:  // a o1 (b o2 (c o3 d))
-      return applyOperator(a, o1, applyOperator(b, o2, applyOperator(c, o3, d)));
-  }
-  return 0.0;
-}
 
 // The four numbers of a card and their texts, which are formatted when the
 // first line with them is due: most cards, and most trials, have none.
@@ -42,7 +26,7 @@ struct CardNumbers {
 bool tryShape(int shape, CardNumbers& numbers, const int (&at)[4], int o1, int o2, int o3,
               double margin, int& solutionCount, LineOutput output) {
   const double* n = numbers.number;
-  const double value = evaluateShape(shape, n[at[0]], n[at[1]], n[at[2]], n[at[3]], o1, o2, o3);
+  const double value = shapeValue(shape, n[at[0]], n[at[1]], n[at[2]], n[at[3]], o1, o2, o3);
   if (!hitsTarget(value, margin)) {
     return true;
   }
@@ -148,7 +132,7 @@ void findSolutions(const Card& card, double margin, SolutionSink sink) {
         t.o1,
         t.o2,
         t.o3,
-        evaluateShape(t.shape, n[row[0]], n[row[1]], n[row[2]], n[row[3]], t.o1, t.o2, t.o3)};
+        shapeValue(t.shape, n[row[0]], n[row[1]], n[row[2]], n[row[3]], t.o1, t.o2, t.o3)};
     sink.take(sink.context, solution);
     return true;
   });

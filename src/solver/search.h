@@ -43,12 +43,8 @@ struct Card {
 
 void searchCard(Card& card, double margin, int& solutionCount, LineOutput output);
 
-// The shape of the pairing form (a o1 b) o2 (c o3 d), which searchCard()
-// does not try; the page's search for it is in pairs.h.
-constexpr int PairShape = 5;
-
 // One solution as values rather than text: the numbers a to d in the order
-// of its line, its shape (1 to 4, or PairShape), its operators in reading
+// of its line, its shape (shapes.h: 1 to 4, or PairShape), its operators in reading
 // order and its value.
 struct Solution {
   double number[4];

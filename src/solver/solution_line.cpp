@@ -1,6 +1,7 @@
 #include "solver/solution_line.h"
 
 #include "solver/operators.h"
+#include "solver/shapes.h"
 
 #include <charconv>
 #include <cstdio>

@@ -18,14 +18,15 @@ double unsigned0(double x) {
   return x == 0 ? 0.0 : x;
 }
 
-// The step left code right, which gives result.
-Step step(double left, int code, double right, double result) {
-  left = unsigned0(left);
-  right = unsigned0(right);
-  if ((code == Add || code == Multiply) && right < left) {
-    std::swap(left, right);
+// The step as a way records it.
+Step recorded(Step s) {
+  s.left = unsigned0(s.left);
+  s.right = unsigned0(s.right);
+  if ((s.code == Add || s.code == Multiply) && s.right < s.left) {
+    std::swap(s.left, s.right);
   }
-  return {code, left, right, unsigned0(result)};
+  s.result = unsigned0(s.result);
+  return s;
 }
 
 bool before(const Step& x, const Step& y) {
@@ -48,52 +49,14 @@ bool sameStep(const Step& x, const Step& y) {
 }  // namespace
 
 Way wayOf(const Solution& s) {
-  const double a = s.number[0];
-  const double b = s.number[1];
-  const double c = s.number[2];
-  const double d = s.number[3];
-  Way way{};
-  Step* t = way.step;
   // Each step computes from the values as they came, signs of zeros and
   // all; only the step as recorded takes -0 for 0.
-  double t1 = 0.0;
-  double t2 = 0.0;
-  switch (s.shape) {
-    case 1:  // ((a o1 b) o2 c) o3 d
-      t1 = applyOperator(a, s.o1, b);
-      t2 = applyOperator(t1, s.o2, c);
-      t[0] = step(a, s.o1, b, t1);
-      t[1] = step(t1, s.o2, c, t2);
-      t[2] = step(t2, s.o3, d, applyOperator(t2, s.o3, d));
-      break;
-    case 2:  // (a o1 (b o2 c)) o3 d
-      t1 = applyOperator(b, s.o2, c);
-      t2 = applyOperator(a, s.o1, t1);
-      t[0] = step(b, s.o2, c, t1);
-      t[1] = step(a, s.o1, t1, t2);
-      t[2] = step(t2, s.o3, d, applyOperator(t2, s.o3, d));
-      break;
-    case 3:  // a o1 ((b o2 c) o3 d)
-      t1 = applyOperator(b, s.o2, c);
-      t2 = applyOperator(t1, s.o3, d);
-      t[0] = step(b, s.o2, c, t1);
-      t[1] = step(t1, s.o3, d, t2);
-      t[2] = step(a, s.o1, t2, applyOperator(a, s.o1, t2));
-      break;
-    case 4:  // a o1 (b o2 (c o3 d))
-      t1 = applyOperator(c, s.o3, d);
-      t2 = applyOperator(b, s.o2, t1);
-      t[0] = step(c, s.o3, d, t1);
-      t[1] = step(b, s.o2, t1, t2);
-      t[2] = step(a, s.o1, t2, applyOperator(a, s.o1, t2));
-      break;
-    case PairShape:  // (a o1 b) o2 (c o3 d)
-      t1 = applyOperator(a, s.o1, b);
-      t2 = applyOperator(c, s.o3, d);
-      t[0] = step(a, s.o1, b, t1);
-      t[1] = step(c, s.o3, d, t2);
-      t[2] = step(t1, s.o2, t2, applyOperator(t1, s.o2, t2));
-      break;
+  const ShapeSteps steps =
+      shapeSteps(s.shape, s.number[0], s.number[1], s.number[2], s.number[3], s.o1, s.o2, s.o3);
+  Way way{};
+  Step* t = way.step;
+  for (int i = 0; i < 3; ++i) {
+    t[i] = recorded(steps.step[i]);
   }
   // Three steps in order, by three exchanges.
   if (before(t[1], t[0])) {

@@ -11,18 +11,11 @@
 #define CARD24_SOLVER_WAYS_H_
 
 #include "solver/search.h"
+#include "solver/shapes.h"
 
 #include <cstddef>
 
 namespace card24 {
-
-// One step: code applied to left and right gives result.
-struct Step {
-  int code;
-  double left;
-  double right;
-  double result;
-};
 
 // The steps of a solution in a form that makes equal ways equal: the two
 // values of + and * in ascending order, -0 made 0, and the three steps in
