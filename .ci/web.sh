@@ -28,7 +28,7 @@
 # at desktop and phone width, light and dark, are kept with the page in a
 # folder that outlives the run, whose path is printed.
 # Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
-# and gives unpack_zip.
+# and gives unpack_zip and readme_names_held.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== web page: emscripten, node and headless Chromium"
@@ -569,13 +569,7 @@ want="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/card24.html "
 # ZIP; it says to open card24.html and shows a link; it sends no one to a
 # build, to man or to the documents of the source tree.
 web_readme=$web_test/zip/$folder/README.txt
-while read -r name; do
-  [[ " $files " == *"/$name "* ]] || {
-    echo "card24 CI: README.txt in the web ZIP names $name, which the ZIP does not hold" >&2
-    exit 1
-  }
-done < <(grep -oE '[A-Za-z0-9_.-]+\.(txt|exe|md|in|html|zip|cmake|sh|js)\b|\b(README|LICENSE|CHANGELOG)\b' \
-  "$web_readme" | sort -u)
+readme_names_held "web ZIP" "$web_readme"
 if grep -qiE '\bman card24|doc/|cmake|emscripten' "$web_readme" ||
   ! grep -q '^Open card24\.html' "$web_readme" ||
   ! grep -qF 'card24.html?card=3+3+8+8&margin=0.001' "$web_readme"; then

@@ -10,7 +10,8 @@
 # and hold its four files, the text files with CRLF line ends, and a README
 # that names only those.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
-# sets scratch, jobs and native (the native binary).
+# sets scratch, jobs and native (the native binary) and gives unpack_zip and
+# readme_names_held.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
@@ -110,13 +111,7 @@ for text in LICENSE.txt README.txt card24.txt; do
 done
 # The README is the Windows users' own: each file it names is in the ZIP, and
 # it sends no one to man or to the documents of the source tree.
-while read -r name; do
-  [[ " $files " == *"/$name "* ]] || {
-    echo "card24 CI: README.txt in the ZIP names $name, which the ZIP does not hold" >&2
-    exit 1
-  }
-done < <(grep -oE '[A-Za-z0-9_.-]+\.(txt|exe|md|in|html|zip|cmake|sh)\b|\b(README|LICENSE|CHANGELOG)\b' \
-  "$scratch/zip/$folder/README.txt" | sort -u)
+readme_names_held "Windows ZIP" "$scratch/zip/$folder/README.txt"
 if grep -qE '\bman card24|doc/' "$scratch/zip/$folder/README.txt" ||
   ! grep -q 'card24\.txt' "$scratch/zip/$folder/README.txt"; then
   echo "card24 CI: README.txt in the ZIP is not the Windows users' own text" >&2
