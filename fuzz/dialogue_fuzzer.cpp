@@ -16,6 +16,7 @@
 //   is one of the dialogue's.
 #include "dialogue/dialogue.h"
 #include "platform/system_io.h"
+#include "support/dialogue_texts.h"
 #include "support/memory_system.h"
 
 #include <cerrno>
@@ -27,14 +28,15 @@
 
 namespace {
 
-const std::string Title = "card24 - every way to make 24 from the four numbers of a card\n\n";
-const std::string NumbersPrompt = "Enter the four numbers on the 24 card (in decimal form):\n";
-const std::string MarginPrompt = "\nEnter a margin of error: ";
-const std::string Question = "Another 24 card? (y=yes, n=no) ";
-const std::string Separator = "\n" + std::string(56, '-') + "\n";
+using card24::InputEnded;
+using card24::MarginPrompt;
+using card24::NumbersPrompt;
+using card24::Question;
+using card24::Separator;
+using card24::Title;
+
 const std::string CardAgain = "type the four numbers of the card again\n";
 const std::string MarginAgain = "type the margin again\n";
-const std::string EndedMessage = "card24: input ended before the answer n\n";
 
 // The dialogue's output is kept up to here; beyond, its writes fail, as a
 // full device's do, so that no input costs more than this.
@@ -189,7 +191,7 @@ bool inForm(const Run& run) {
     // Cut where the output filled up: the run stopped there.
     return run.status == 1 && run.out.size() == OutputLimit;
   }
-  const bool inputEnded = run.err.find(EndedMessage) != std::string::npos ||
+  const bool inputEnded = run.err.find(InputEnded) != std::string::npos ||
                           run.err.find("card24: cannot read standard input: ") != std::string::npos;
   // A prompt that the input ended at, with the line end that ends its line.
   const auto endsAtPrompt = [&](const Text& out) {
@@ -236,8 +238,8 @@ bool inForm(const Run& run) {
   }
   // A bad number that the end of the input cuts off is reported, and the
   // run ends with no prompt to ask again: its message may be one more.
-  const bool cardCutOff = endsWith(run.err, CardAgain + EndedMessage);
-  const bool marginCutOff = endsWith(run.err, MarginAgain + EndedMessage);
+  const bool cardCutOff = endsWith(run.err, CardAgain + InputEnded);
+  const bool marginCutOff = endsWith(run.err, MarginAgain + InputEnded);
   const int cards = count(run.err, CardAgain) - cardsAskedAgain;
   const int margins = count(run.err, MarginAgain) - marginsAskedAgain;
   return (cards == 0 || (cards == 1 && cardCutOff)) &&

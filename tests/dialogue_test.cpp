@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include "platform/system_io.h"
+#include "support/dialogue_texts.h"
 #include "support/memory_system.h"
 #include "support/peak_memory.h"
 
@@ -13,13 +14,6 @@
 
 namespace card24 {
 namespace {
-
-const std::string Title = "card24 - every way to make 24 from the four numbers of a card\n\n";
-const std::string NumbersPrompt = "Enter the four numbers on the 24 card (in decimal form):\n";
-const std::string MarginPrompt = "\nEnter a margin of error: ";
-const std::string Question = "Another 24 card? (y=yes, n=no) ";
-const std::string Separator = "\n" + std::string(56, '-') + "\n";
-const std::string Ended = "card24: input ended before the answer n\n";
 
 struct Session {
   int status;
@@ -322,7 +316,7 @@ TEST(Dialogue, EndOfInputEndsTheRunWithStatusOne) {
     const Session s = runSession(c.input);
     EXPECT_EQ(s.out, c.out) << c.input;
     EXPECT_EQ(s.status, 1) << c.input;
-    EXPECT_EQ(s.err, c.err + Ended) << c.input;
+    EXPECT_EQ(s.err, c.err + InputEnded) << c.input;
   }
 }
 
@@ -348,7 +342,7 @@ TEST(Dialogue, EveryCutOfTheInputEndsAtAPrompt) {
       continue;
     }
     EXPECT_EQ(s.status, 1) << where;
-    EXPECT_TRUE(endsWith(s.err, Ended)) << where;
+    EXPECT_TRUE(endsWith(s.err, InputEnded)) << where;
     ASSERT_TRUE(endsWith(s.out, "\n")) << where;
     const std::string shown = s.out.substr(0, s.out.size() - 1);
     EXPECT_TRUE(endsWith(shown, NumbersPrompt) || endsWith(shown, MarginPrompt) ||
