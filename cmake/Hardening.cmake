@@ -65,9 +65,10 @@ endif()
 # Position-independent executables where CMake's own check, which links a
 # program as PIE, finds the target has them. CMAKE_POSITION_INDEPENDENT_CODE
 # does not do the job here: it compiles the static libraries as PIC, as for
-# a shared library, whose functions may be interposed, which costs the
-# search 1.5 % more instructions with lines. Every target is compiled for a
-# PIE instead, as the programs are, and the programs are linked as one.
+# a shared library, whose functions may be interposed: calls to them go
+# through the procedure linkage table and are not inlined, even within one
+# file. Every target is compiled for a PIE instead, as the programs are,
+# and the programs are linked as one.
 # Where -static in CMAKE_EXE_LINKER_FLAGS links them statically (the static
 # cross builds), they are no PIE whatever else is given, and -pie is left
 # out: clang++ warns that it is unused.

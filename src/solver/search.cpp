@@ -66,8 +66,7 @@ void forEachHit(const double (&sorted)[4], double margin, Hit hit) {
   screenCard(sorted, margin, hits);
   for (int k = 0; k < ArrangementCount; ++k) {
     // One test for the arrangements without hits, most of them, rather
-    // than one for each word: 4 % of the instructions of a run of cards
-    // without a solution.
+    // than one for each word (what it buys: doc/development.md).
     if (hitsNone(hits[k])) {
       continue;
     }
