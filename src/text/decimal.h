@@ -1,6 +1,7 @@
 // Integers in decimal, as the program writes them: the solution count, the
 // whole numbers of solution lines and the exponent the number reader hands
-// to strtod.
+// to strtod. The program's own, as libc++ keeps std::to_chars for integers
+// in its shared library, which the program must not need at run time.
 #ifndef CARD24_TEXT_DECIMAL_H_
 #define CARD24_TEXT_DECIMAL_H_
 
