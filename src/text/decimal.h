@@ -6,6 +6,7 @@
 #define CARD24_TEXT_DECIMAL_H_
 
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 namespace card24 {
@@ -13,6 +14,22 @@ namespace card24 {
 // The most chars writeDecimal writes: every digit of the largest int, and a
 // '-' (INT_MIN, "-2147483648" with a 32-bit int).
 constexpr std::size_t DecimalCapacity = std::numeric_limits<int>::digits10 + 2;
+
+// The two digits of each number from 0 to 99, "00" to "99", in turn.
+struct DigitPairTable {
+  char text[200];
+};
+
+constexpr DigitPairTable digitPairTable() {
+  DigitPairTable table{};
+  for (int i = 0; i < 100; ++i) {
+    table.text[2 * i] = static_cast<char>('0' + i / 10);
+    table.text[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return table;
+}
+
+inline constexpr DigitPairTable DigitPairs = digitPairTable();
 
 // Writes value's decimal digits at out, led by '-' where it is negative,
 // without leading zeros (0 is "0") and without a terminating NUL, and returns
@@ -26,10 +43,10 @@ inline char* writeDecimal(char* out, int value) {
     magnitude = 0u - magnitude;
   }
   // The length first, so that the digits go straight to their places, the
-  // last one first. Both loops take two digits a step: most numbers written
-  // are a line's value, 24 as a rule, which then costs no division at all in
-  // the loops and one after them; digit by digit, the solution lines cost 2 %
-  // more instructions (bench/measure.sh, its "lines" workload).
+  // last ones first, two a step, from the table of pairs. Most numbers
+  // written are a line's value, 24 as a rule: one look-up and no division.
+  // Digit by digit, the solution lines take 3 % more instructions
+  // (bench/measure.sh, its "lines" workload).
   std::size_t length = 1;
   unsigned rest = magnitude;
   for (; rest >= 100; rest /= 100) {
@@ -37,17 +54,16 @@ inline char* writeDecimal(char* out, int value) {
   }
   length += rest >= 10;
   char* const end = out + length;
-  char* digit = end;
+  char* digits = end;
   for (; magnitude >= 100; magnitude /= 100) {
-    const unsigned pair = magnitude % 100;
-    *--digit = static_cast<char>('0' + pair % 10);
-    *--digit = static_cast<char>('0' + pair / 10);
+    digits -= 2;
+    std::memcpy(digits, DigitPairs.text + 2 * (magnitude % 100), 2);
   }
   if (magnitude >= 10) {
-    *--digit = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
+    std::memcpy(digits - 2, DigitPairs.text + 2 * magnitude, 2);
+  } else {
+    digits[-1] = static_cast<char>('0' + magnitude);
   }
-  *--digit = static_cast<char>('0' + magnitude);
   return end;
 }
 
