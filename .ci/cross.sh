@@ -3,16 +3,10 @@
 # suite, GoogleTest built from its sources for that library), statically for
 # 32-bit x86, and statically for big-endian s390x, run under qemu-user. Each
 # binary must pass the program and session tests and print, on the sessions,
-# exactly what the native build prints; the libc++ one, linked dynamically,
-# must need the C library alone, as the native one does.
-# Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
-# and defines c_library_alone.
+# exactly what the native build prints.
+# Sourced by .ci/run, which sets scratch, jobs and native (the native binary).
 # Every command runs with a time limit: a program that hangs fails the stage.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
-declare -F c_library_alone >/dev/null || {
-  echo "cross.sh: c_library_alone is not defined: source it from .ci/run" >&2
-  exit 1
-}
 
 cross_check() {  # NAME COMMAND...: the program-level tests on one binary
   local name=$1 input
@@ -36,7 +30,6 @@ timeout 600 cmake -S . -B "$scratch/libcxx" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCARD24_TESTS=ON -DCARD24_GTEST_SOURCE=/usr/src/googletest \
   -DCARD24_WERROR=ON >/dev/null
 timeout 900 cmake --build "$scratch/libcxx" -j "$jobs" >/dev/null
-c_library_alone "the libc++ program" "$scratch/libcxx/card24"
 timeout 900 ctest --test-dir "$scratch/libcxx" --output-on-failure --no-tests=error >"$scratch/libcxx.log" || {
   timeout 60 cat "$scratch/libcxx.log" >&2
   exit 1

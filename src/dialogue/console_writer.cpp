@@ -1,8 +1,8 @@
 #include "dialogue/console_writer.h"
 
 #include "platform/system_io.h"
-#include "text/decimal.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace card24 {
@@ -57,8 +57,8 @@ bool append(ConsoleWriter& writer, const char* text, std::size_t length) {
 }
 
 bool appendCount(ConsoleWriter& writer, int count) {
-  char text[DecimalCapacity];
-  const char* const end = writeDecimal(text, count);
+  char text[16];
+  const char* const end = std::to_chars(text, text + sizeof text, count).ptr;
   return append(writer, text, static_cast<std::size_t>(end - text));
 }
 

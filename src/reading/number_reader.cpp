@@ -1,8 +1,7 @@
 #include "reading/number_reader.h"
 
-#include "text/decimal.h"
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -127,10 +126,7 @@ ReadResult convert(Mantissa& m, long long exponent, double& value) {
     *end++ = '1';
   }
   *end++ = 'e';
-  static_assert(sizeof m.text >= 2 + KeptDigits + 2 + DecimalCapacity + 1,
-                "room for 0.DDD1e, any exponent and the NUL");
-  static_assert(ExponentLimit <= std::numeric_limits<int>::max(), "power is an int");
-  end = writeDecimal(end, static_cast<int>(power));
+  end = std::to_chars(end, m.text + sizeof m.text - 1, power).ptr;
   *end = '\0';
   // Below the least double strtod gives 0 or the nearest subnormal, as the
   // stream's extraction keeps it; beyond the largest it gives HUGE_VAL.

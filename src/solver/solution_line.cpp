@@ -2,8 +2,8 @@
 
 #include "solver/operators.h"
 #include "solver/shapes.h"
-#include "text/decimal.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -31,8 +31,7 @@ char* putNumber(char* out, double x) {
   // there at a fraction of the cost. The range test comes first: it also
   // keeps NaN and the infinities away from the cast.
   if (x > -1e6 && x < 1e6 && x == static_cast<double>(static_cast<int>(x))) {
-    static_assert(DecimalCapacity <= NumberTextCapacity, "room for any int");
-    return writeDecimal(out, static_cast<int>(x));
+    return std::to_chars(out, out + NumberTextCapacity, static_cast<int>(x)).ptr;
   }
   // The default floating format is defined as %.6g, and the C library's
   // printf writes it alike on every system the program runs on, as the
