@@ -28,7 +28,7 @@
 # at desktop and phone width, light and dark, are kept with the page in a
 # folder that outlives the run, whose path is printed.
 # Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
-# and gives unpack_zip and readme_names_held.
+# and gives random_cards, unpack_zip and readme_names_held.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== web page: emscripten, node and headless Chromium"
@@ -123,15 +123,7 @@ echo "-- the module under node"
 web_cards=$web_test/node-cards
 {
   printf '%s\n' "${web_table[@]}"
-  awk 'BEGIN {
-    srand(24)
-    split("0.001 0.5 1e-9 0 1", margins, " ")
-    for (card = 1; card <= 1000; card++) {
-      for (i = 1; i <= 4; i++)
-        printf "%s ", rand() < 0.8 ? int(rand() * 13) + 1 : sprintf("%.3g", rand() * 30 - 5)
-      printf "%s\n", margins[card % 5 + 1]
-    }
-  }'
+  random_cards 1000
 } | tr ' ' '\t' >"$web_cards"
 web_native "$web_cards" >"$web_test/node-expected"
 # Fields that do not read, and their messages; a NUL is a character that

@@ -10,8 +10,8 @@
 # and hold its four files, the text files with CRLF line ends, and a README
 # that names only those.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
-# sets scratch, jobs and native (the native binary) and gives unpack_zip and
-# readme_names_held.
+# sets scratch, jobs and native (the native binary) and gives random_cards,
+# unpack_zip and readme_names_held.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
@@ -45,17 +45,8 @@ timeout 300 wineboot -i >"$scratch/wineboot.log" 2>&1 || {
   exit 1
 }
 
-# Random cards, the same for every run: whole numbers and fractions, at
-# margins from 0 to 1.
-awk 'BEGIN {
-  srand(24)
-  split("0.001 0.5 1e-9 0 1", margins, " ")
-  for (card = 1; card <= 400; card++) {
-    for (i = 1; i <= 4; i++)
-      printf "%s ", rand() < 0.8 ? int(rand() * 13) + 1 : sprintf("%.3g", rand() * 30 - 5)
-    printf "%s %s\n", margins[card % 5 + 1], card < 400 ? "y" : "n"
-  }
-}' >"$scratch/random.in"
+# Random cards, the same for every run, each answered y but the last.
+random_cards 400 | awk '{ print $0, NR < 400 ? "y" : "n" }' >"$scratch/random.in"
 
 export CARD24_WINDOWS_PROGRAM=1
 for threads in posix win32; do
