@@ -8,8 +8,7 @@
 # solution, where the search shows (at margin 0 a program could skip a
 # search whose window is empty, so those cards measure nothing). The floor,
 # bench/floor.c, drains the same input and writes the expected output with
-# exactly card24's writes; it pays no start-up of a C++ runtime, which is
-# part of card24's cost. Each round runs card24 and the floor (and BASELINE,
+# exactly card24's writes. Each round runs card24 and the floor (and BASELINE,
 # a second card24, if given) once each, in an order that rotates from round
 # to round; a figure is the median over the rounds of card24's time over
 # the other's, which a noisy, shared machine moves far less than a best-of
