@@ -13,20 +13,20 @@ namespace {
 // for the steps in the order in which shapeSteps() (shapes.h) computes
 // them, row s - 1 for shape s.
 //
-// An operand says that it is a result, not which step's: that tells every
-// way apart that naming the step would. The kinds tell the two forms
-// apart: the pairing form has a step on two results and two on none, each
-// of the four shapes one step on none and two on one each. In the pairing
-// form the last step takes the results of the two pairs, each known by its
-// value; where both pairs give one value, which pair stands on which side
-// leaves the three steps as they are. In the four shapes the step on two
-// of the card's numbers comes first, and each of the other two takes one
-// result; if both orders of those two, x then y and y then x, were to give
-// a solution from the same steps, each would take the result of the other
-// and that of the first step, so that all three results and both results
-// taken are one value: the same three steps taken in another order, which
-// is one way. So the step that a result comes from is never the one thing
-// that parts two solutions.
+// An operand says that it is a result, not which step's: naming the step
+// would only part solutions that make the same three steps in another
+// order, which are one way. The kinds fix the form: the pairing form has a
+// step on two results and two on none, each of the four shapes one step on
+// none and two on one result each. In the pairing form the last step takes
+// the results of the two pairs, each known by its value; where both pairs
+// give one value ((2 * 3) - (1 + 5), under a margin above 24), either pair
+// may stand on either side and the three steps stay the same. In the four
+// shapes the step on two of the card's numbers comes first, and each of
+// the other two, x and y, takes one result. Were both orders, x then y and
+// y then x, to make a solution from the same steps, x would take the first
+// step's result in one and y's in the other, and y the first step's and
+// x's: the three results and the two results taken would all be one value,
+// and the two solutions the same three steps in another order.
 constexpr bool Computed[5][3][2] = {
     {{false, false}, {true, false}, {true, false}},   // ((a o1 b) o2 c) o3 d
     {{false, false}, {false, true}, {true, false}},   // (a o1 (b o2 c)) o3 d
