@@ -100,8 +100,8 @@ TEST(GroupWays, CardsCountedByHand) {
       // 1 + 3, 4 * 6; 1 + 1, then 2 * 6 = 12 and 12 * 2; and the pairing
       // form's 1 + 1 and 2 * 6, then 2 * 12, the same values as the last
       // but the card's 6 times the card's 2. 8 lines each, from the two 1s
-      // and the two sides of the later steps, 16 where 1 + (1 + 2) is also
-      // (1 + 2) + 1 with either 1.
+      // and the two sides of the later steps; 16 for 1 + 2 = 3, whose first
+      // step turns round too.
       {{1, 1, 2, 6},
        0.001,
        true,
