@@ -1,5 +1,5 @@
-// The line that follows a card's solution lines, "192 solutions were found.",
-// as the console writes it and the web page shows it.
+// The count line, which follows a card's solution lines and gives their
+// number, as the console writes it and the web page shows it.
 #ifndef CARD24_SOLVER_COUNT_LINE_H_
 #define CARD24_SOLVER_COUNT_LINE_H_
 
@@ -7,7 +7,8 @@
 
 namespace card24 {
 
-// Enough for the line of any int, "-2147483648 solutions were found.".
+// Enough for the line of any int: the least has 11 characters, and the
+// words follow.
 constexpr std::size_t CountLineCapacity = 48;
 
 // Writes the count line for count solutions, without a line end, into line,
