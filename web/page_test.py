@@ -240,8 +240,15 @@ def page(run):
             if browser.console:
                 run.fail("the page logged", "\n".join(browser.console))
                 del browser.console[:]
+        def browser_log():
+            # Its last lines, less its complaints that this machine has no
+            # desktop bus.
+            with open(os.path.join(profile.name, "log")) as log:
+                lines = [line for line in log if "dbus" not in line.lower()]
+            print("".join(lines[-20:]), end="")
         run.closing.append(close)
         run.after_each.append(logged)
+        run.on_error.append(browser_log)
         browser.open_page()
         browser.navigate("file://" + run.page)
         run.page_driver = Page(browser, run.page)

@@ -13,6 +13,7 @@ ctest counts as skipped, after saying which tool it lacks.
 
 import argparse
 import os
+import subprocess
 import sys
 import time
 
@@ -21,6 +22,28 @@ import page_test  # noqa: F401
 from suite import NEEDS, SUITES, Run
 
 SKIPPED = 77
+
+
+def run_check(run, name, function):
+    """Runs one check; whether the suite can go on."""
+    started = time.monotonic()
+    run.check = name
+    before = run.faults
+    going_on = True
+    try:
+        function(run)
+    except (OSError, RuntimeError, ValueError, KeyError, subprocess.SubprocessError) as error:
+        # The tools are in a state no one knows: the suite stops here.
+        run.fail("stopped: %s" % error)
+        for explain in run.on_error:
+            explain()
+        going_on = False
+    for after in run.after_each:
+        after()
+    print("%s %s (%.1f s)" % ("ok  " if run.faults == before else "FAIL", name,
+                              time.monotonic() - started))
+    sys.stdout.flush()
+    return going_on
 
 
 def main():
@@ -48,15 +71,8 @@ def main():
     run = Run(options)
     try:
         for name, function in checks:
-            started = time.monotonic()
-            run.check = name
-            before = run.faults
-            function(run)
-            for after in run.after_each:
-                after()
-            print("%s %s (%.1f s)" % ("ok  " if run.faults == before else "FAIL", name,
-                                      time.monotonic() - started))
-            sys.stdout.flush()
+            if not run_check(run, name, function):
+                break
     finally:
         run.close()
     if run.faults:

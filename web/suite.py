@@ -183,8 +183,10 @@ class Run:
         self.faults = 0
         self.check = ""
         self._module = None
-        # What a suite adds: run after each check, and at the end.
+        # What a suite adds: run after each check, where a check stops on
+        # an error, and at the end.
         self.after_each = []
+        self.on_error = []
         self.closing = []
 
     @property
