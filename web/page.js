@@ -123,7 +123,7 @@
   function showResult(module) {
     const result = shown.result;
     showLines(textToShow(result));
-    count.textContent = result.count + ' solutions were found.';
+    count.textContent = result.countLine;
     pairsCount.textContent = pairs.checked ?
       result.pairCount + ' more in the form (a o b) o (c o d).' : '';
     waysCount.textContent = ways.checked ?
