@@ -71,6 +71,7 @@ Module['hintSteps'] = function (numbers) {
   Module['_free'](countAddress);
   return text.split('\n').slice(0, count);
 };
+
 function countLine(count) {
   return Module['UTF8ToString'](Module['_card24CountLine'](count));
 }
