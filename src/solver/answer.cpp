@@ -110,11 +110,11 @@ void combineTop(Reading& r) {
   r.values.back() = applyOperator(left, code, right);
 }
 
-// Combines the operators on top of the stack down to the first bracket, or
-// down to the first of a lower rank than code (every one with code 0).
-void combineDownTo(Reading& r, int code) {
-  while (!r.codes.empty() && r.codes.back() != OpeningBracket &&
-         (code == 0 || rank(r.codes.back()) >= rank(code))) {
+// Combines the operators on top of the stack down to the first bracket or
+// the first of a rank below least: an operator about to be pushed first
+// combines those of its rank or above, for left to right within a rank.
+void combineDownTo(Reading& r, int least) {
+  while (!r.codes.empty() && r.codes.back() != OpeningBracket && rank(r.codes.back()) >= least) {
     combineTop(r);
   }
 }
@@ -270,7 +270,7 @@ AnswerVerdict judgeAnswer(const char* text, std::size_t length, const Card& card
     int code = 0;
     const std::size_t taken = operatorAt(source, code);
     if (taken != 0) {
-      combineDownTo(r, code);
+      combineDownTo(r, rank(code));
       r.codes.push_back(code);
       source.next += taken;
       wantValue = true;
