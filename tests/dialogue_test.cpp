@@ -12,8 +12,10 @@
 #include <cstring>
 #include <string>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 struct Session {
   int status;
@@ -474,4 +476,4 @@ TEST(Dialogue, ThousandsOfCardsUseNoMoreMemoryThanOne) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

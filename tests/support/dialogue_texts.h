@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace card24 {
+namespace card24_test {
 
 const std::string Title = "card24 - every way to make 24 from the four numbers of a card\n\n";
 const std::string NumbersPrompt = "Enter the four numbers on the 24 card (in decimal form):\n";
@@ -16,6 +16,6 @@ const std::string Separator = "\n" + std::string(56, '-') + "\n";
 // On standard error, where the input ends before the answer n.
 const std::string InputEnded = "card24: input ended before the answer n\n";
 
-}  // namespace card24
+}  // namespace card24_test
 
 #endif  // CARD24_TESTS_SUPPORT_DIALOGUE_TEXTS_H_
