@@ -28,6 +28,7 @@
 
 namespace {
 
+using card24_test::countLine;
 using card24_test::InputEnded;
 using card24_test::MarginPrompt;
 using card24_test::NumbersPrompt;
@@ -138,7 +139,7 @@ bool takeLinesAndCount(Text& out) {
     }
     ++lines;
   }
-  return out.take(std::to_string(lines) + " solutions were found.\n\n");
+  return out.take(countLine(lines));
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
