@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 // Cards of the values 1 to 13, cycled through so that no single card's
 // branches are learned.
@@ -88,6 +90,6 @@ BENCHMARK_CAPTURE(BM_FormatSolutionLine, WholeNumbers, 8.0, 24.0);
 BENCHMARK_CAPTURE(BM_FormatSolutionLine, Fractions, 8.5, 23.99999999999999);
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test
 
 BENCHMARK_MAIN();

@@ -28,12 +28,13 @@
 
 namespace {
 
-using card24::InputEnded;
-using card24::MarginPrompt;
-using card24::NumbersPrompt;
-using card24::Question;
-using card24::Separator;
-using card24::Title;
+using card24_test::countLine;
+using card24_test::InputEnded;
+using card24_test::MarginPrompt;
+using card24_test::NumbersPrompt;
+using card24_test::Question;
+using card24_test::Separator;
+using card24_test::Title;
 
 const std::string CardAgain = "type the four numbers of the card again\n";
 const std::string MarginAgain = "type the margin again\n";
@@ -49,7 +50,7 @@ struct Run {
 };
 
 Run runDialogue(const std::string& input, int error, std::size_t piece) {
-  card24::MemorySystem system(input, error);
+  card24_test::MemorySystem system(input, error);
   system.piece = piece;
   system.outputLimit = OutputLimit;
   card24::ConsoleReader in{card24::StandardInput};
@@ -138,7 +139,7 @@ bool takeLinesAndCount(Text& out) {
     }
     ++lines;
   }
-  return out.take(std::to_string(lines) + " solutions were found.\n\n");
+  return out.take(countLine(lines));
 }
 
 bool endsWith(const std::string& text, const std::string& end) {

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pieceResult == card24::ReadResult::NotNumber || pieceResult == card24::ReadResult::TooLarge) {
     card24::discardLine(pieces);
   }
-  const card24::ReadResult theirResult = card24::referenceRead(theirs, theirValue);
+  const card24::ReadResult theirResult = card24_test::referenceRead(theirs, theirValue);
   theirs.clear();
   const std::string ourRest(whole.next, whole.end);
   const std::string pieceRest(pieces.next, bytes.end);

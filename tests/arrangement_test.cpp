@@ -8,8 +8,10 @@
 #include <set>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 using Four = std::array<double, 4>;
 
@@ -118,4 +120,4 @@ TEST(ArrangeCard, ZeroesOfBothSignsKeepTheirTypedOrder) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 TEST(LowestSetBit, BuiltinAndPortableAgreeOnEveryPosition) {
   for (int i = 0; i < 64; ++i) {
@@ -23,4 +25,4 @@ TEST(LowestSetBit, BuiltinAndPortableAgreeOnEveryPosition) {
 static_assert(lowestSetBitPortable(0x8000000000000000ULL) == 63, "usable in constant expressions");
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -9,8 +9,10 @@
 
 #include <limits>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
@@ -56,4 +58,4 @@ TEST(ScreenCard, SetsExactlyTheTrialsThatHit) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -16,8 +16,10 @@
 #include <utility>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 // A pipe that the test fills a piece at a time, on demand: each time the
 // reader waits for the non-blocking read end to be ready, or is about to read
@@ -203,4 +205,4 @@ TEST(ConsoleReader, InputThatFailsInsideAnItem) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 // What is waiting in the pipe, read without blocking.
 std::string drain(int fd) {
@@ -211,4 +213,4 @@ TEST(ConsoleWriter, EachFlushPointIsOneWriteOfWhatWaits) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

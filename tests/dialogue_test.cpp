@@ -12,8 +12,10 @@
 #include <cstring>
 #include <string>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 struct Session {
   int status;
@@ -58,8 +60,8 @@ bool endsWith(const std::string& text, const std::string& end) {
 // What one card writes from its numbers prompt to its separator, for an
 // answer typed without detours.
 std::string card(const std::string& lines, int count) {
-  return NumbersPrompt + MarginPrompt + "\n" + lines + "\n" + std::to_string(count) +
-         " solutions were found.\n\n" + Question + Separator;
+  return NumbersPrompt + MarginPrompt + "\n" + lines + "\n" + countLine(count) + Question +
+         Separator;
 }
 
 std::string repeated(const std::string& piece, size_t times) {
@@ -203,8 +205,8 @@ TEST(Dialogue, AnswersOtherThanYOrNAskAgain) {
   for (const Case& c : cases) {
     const Session s = runSession(std::string("1 1 1 11 0.001\n") + c.answer);
     const std::string questions = repeated(Question, c.questions);
-    EXPECT_EQ(s.out, Title + NumbersPrompt + MarginPrompt + "\n\n0 solutions were found.\n\n" +
-                         questions + Separator)
+    EXPECT_EQ(s.out,
+              Title + NumbersPrompt + MarginPrompt + "\n\n" + countLine(0) + questions + Separator)
         << c.answer;
     EXPECT_EQ(s.status, 0) << c.answer;
   }
@@ -410,7 +412,7 @@ TEST(Dialogue, FailedReadEndsTheRunWithItsReason) {
   };
   const std::string atMargin = Title + NumbersPrompt + MarginPrompt + "\n";
   const std::string atQuestion =
-      Title + NumbersPrompt + MarginPrompt + "\n\n0 solutions were found.\n\n" + Question + "\n";
+      Title + NumbersPrompt + MarginPrompt + "\n\n" + countLine(0) + Question + "\n";
   const Case cases[] = {
       {"", EISDIR, Title + NumbersPrompt + "\n"},
       // The 4 may have been cut short: the card is not taken.
@@ -474,4 +476,4 @@ TEST(Dialogue, ThousandsOfCardsUseNoMoreMemoryThanOne) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

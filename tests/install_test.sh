@@ -6,14 +6,19 @@
 #   manual_mandoc   the manual page through mandoc, which must not warn
 #   debian_package  the Debian package made by cpack: the program, its
 #                   manual, copyright and changelog where Debian puts them
-#                   for a game, and the libraries it needs
-#   debian_lintian  the same package, in which lintian finds no error and no
-#                   warning
+#                   for a game; and, for a build made as the package is
+#                   made, a program that needs the C library alone
+#                   (libc.so.6), in a package that depends on libc6 alone
+#   debian_lintian  the same package, in which lintian --pedantic finds no
+#                   error and no warning
 # A check whose tool is missing says so, naming the tool and its package,
 # and exits with 77, which ctest counts as skipped. The tools are those that
 # configuring found, passed by ctest in CARD24_GROFF, CARD24_MANDOC,
-# CARD24_LINTIAN, CARD24_FILE and CARD24_DPKG_SHLIBDEPS; run on its own, the
-# test looks for them on PATH.
+# CARD24_LINTIAN, CARD24_FILE, CARD24_DPKG_SHLIBDEPS and CARD24_READELF; run
+# on its own, the test looks for them on PATH. ctest sets CARD24_AS_SHIPPED
+# to 0 for a build whose program links more than the package's build does
+# (the runtimes of the sanitizers, another C++ library), where the libraries
+# that it needs are not checked; run on its own, the test checks them.
 # Usage: install_test.sh BUILD_DIR [CHECK]
 set -u
 build=$1
@@ -48,7 +53,7 @@ case $check in
   install) ;;
   manual_groff) need groff:groff-base:CARD24_GROFF ;;
   manual_mandoc) need mandoc:mandoc:CARD24_MANDOC ;;
-  debian_package) need "${package_tools[@]}" ;;
+  debian_package) need "${package_tools[@]}" readelf:binutils:CARD24_READELF ;;
   debian_lintian) need "${package_tools[@]}" lintian:lintian:CARD24_LINTIAN ;;
   *) echo "install_test.sh: no check $check" >&2; exit 2 ;;
 esac
@@ -99,8 +104,6 @@ case $check in
       [ "$files" = "$want" ] || fail "package holds: $files"
       [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
       [ "$(dpkg-deb -f "$deb" Package)" = card24 ] || fail "package name"
-      depends=$(dpkg-deb -f "$deb" Depends)
-      grep -q 'libc6 (>= ' <<<"$depends" || fail "package depends on: '$depends', not on libc6"
       dpkg-deb -x "$deb" "$work/unpacked"
       gzip -dc "$work/unpacked/usr/share/man/man6/card24.6.gz" | cmp -s - "$page" ||
         fail "the packaged manual is not the installed one"
@@ -108,6 +111,23 @@ case $check in
         fail "the packaged copyright names no licence"
       out=$(printf '3 3 8 8\n0.001\nn\n' | run_limited "$work/unpacked/usr/games/card24")
       [ "$(grep -c ' = ' <<<"$out")" -eq 4 ] || fail "packaged program: wrong lines"
+      if [ "${CARD24_AS_SHIPPED:-1}" = 1 ]; then
+        # The program needs the C library alone: no C++ runtime library, no
+        # libm; and so the package needs libc6 alone.
+        needed=$("$(tool readelf CARD24_READELF)" -d "$work/unpacked/usr/games/card24" |
+          awk '/\(NEEDED\)/ { print $NF }' | tr '\n' ' ')
+        depends=$(dpkg-deb -f "$deb" Depends)
+        alone=1
+        [ "$needed" = "[libc.so.6] " ] ||
+          { fail "the program needs more than libc.so.6: $needed"; alone=0; }
+        grep -qE '^libc6 \(>= [^,|]*\)$' <<<"$depends" ||
+          { fail "the package depends on '$depends', not on libc6 alone"; alone=0; }
+        [ "$alone" = 1 ] &&
+          echo "checked: the program needs libc.so.6 alone, the package $depends alone"
+      else
+        echo "not checked: the libraries that the program needs, for this build links more" \
+          "than the package's build does"
+      fi
     fi
     ;;
   debian_lintian)
@@ -116,8 +136,14 @@ case $check in
       fail "no package made"
     else
       # Root is warned against on standard error; the verdict is on stdout.
-      tags=$("$(tool lintian CARD24_LINTIAN)" --pedantic "$deb" 2>/dev/null | grep -E '^[EW]: ')
+      # An error or a warning fails the test, and so does a lintian that
+      # cannot check the package at all.
+      report=$("$(tool lintian CARD24_LINTIAN)" --pedantic --fail-on error,warning "$deb" \
+        2>"$work/lintian.err")
+      status=$?
+      tags=$(grep -E '^[EW]: ' <<<"$report")
       [ -z "$tags" ] || fail "lintian: $tags"
+      [ "$status" -eq 0 ] || fail "lintian ends with status $status: $(cat "$work/lintian.err")"
     fi
     ;;
 esac

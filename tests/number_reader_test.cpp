@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 struct Outcome {
   ReadResult result;
@@ -465,4 +467,4 @@ TEST(ReadNumber, DiscardingTakesTheRestOfTheLineOnly) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
@@ -34,4 +36,4 @@ TEST(ApplyEach, AgreesWithApplyOperatorCodeByCode) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

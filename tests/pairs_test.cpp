@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
@@ -141,4 +143,4 @@ TEST(SearchPairs, SearchesAsTheLiteralLoopDoes) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

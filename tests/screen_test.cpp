@@ -12,8 +12,10 @@
 #include <sstream>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -168,4 +170,4 @@ TEST(Screen, QuickTestPassesOverArraysFarFromTheTarget) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
@@ -383,4 +385,4 @@ TEST(TryShape, ARefusedLineIsNotCounted) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 // Formats into a buffer of exactly SolutionLineCapacity chars, so that the
 // sanitizer build catches any line that runs past it.
@@ -110,4 +112,4 @@ TEST(PrintSolution, HandsTheOutputOneWholeLine) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

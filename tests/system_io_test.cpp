@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 // Any descriptor: the script answers for it.
 constexpr int Descriptor = 7;
@@ -156,4 +158,4 @@ TEST(SystemIo, InputReadsNothingAfterTheEnd) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

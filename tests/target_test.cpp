@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -70,4 +72,4 @@ TEST(MarginReach, SaysWhetherAnyValueCanHit) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 TEST(TrialOf, NumbersTheTrialsInSearchOrder) {
   int number = 0;
@@ -76,4 +78,4 @@ TEST(AddScreenHits, AddsToTheSet) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 void collect(void* context, const Solution& solution) {
   static_cast<std::vector<Solution>*>(context)->push_back(solution);
@@ -228,4 +230,4 @@ TEST(WayOf, OnlyAddAndMultiplyTurnRound) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

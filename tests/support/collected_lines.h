@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 
 // What a LineOutput from linesInto() was given. It takes room lines (any
 // number while room is negative) and refuses the rest, as an output that
@@ -29,7 +29,7 @@ struct CollectedLines {
   }
 };
 
-inline LineOutput linesInto(CollectedLines& collected) {
+inline card24::LineOutput linesInto(CollectedLines& collected) {
   const auto write = [](void* context, const char* line, std::size_t length) {
     CollectedLines& into = *static_cast<CollectedLines*>(context);
     ++into.calls;
@@ -45,6 +45,6 @@ inline LineOutput linesInto(CollectedLines& collected) {
   return {write, &collected};
 }
 
-}  // namespace card24
+}  // namespace card24_test
 
 #endif  // CARD24_TESTS_SUPPORT_COLLECTED_LINES_H_

@@ -7,7 +7,14 @@
 #include <cstring>
 #include <utility>
 
-namespace card24 {
+namespace card24_test {
+
+using card24::replaceSystemCalls;
+using card24::StandardError;
+using card24::StandardInput;
+using card24::StandardOutput;
+using card24::Transfer;
+
 namespace {
 
 // The table's entries are plain functions; they find the system through
@@ -76,4 +83,4 @@ int MemorySystem::wait(int, bool) {
   return EBADF;
 }
 
-}  // namespace card24
+}  // namespace card24_test

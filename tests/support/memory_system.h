@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <string>
 
-namespace card24 {
+namespace card24_test {
 
 class MemorySystem {
  public:
@@ -44,8 +44,8 @@ class MemorySystem {
   int readsAfterTheEnd() const { return readsAfterTheEnd_; }
 
  private:
-  static Transfer read(int fd, char* buffer, std::size_t size);
-  static Transfer write(int fd, const char* data, std::size_t size);
+  static card24::Transfer read(int fd, char* buffer, std::size_t size);
+  static card24::Transfer write(int fd, const char* data, std::size_t size);
   static int wait(int fd, bool forWriting);
 
   std::string input_;
@@ -58,9 +58,9 @@ class MemorySystem {
   int outputWrites_ = 0;
   std::string err_;
   int errorWrites_ = 0;
-  SystemCalls replaced_;
+  card24::SystemCalls replaced_;
 };
 
-}  // namespace card24
+}  // namespace card24_test
 
 #endif  // CARD24_TESTS_SUPPORT_MEMORY_SYSTEM_H_

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-namespace card24 {
+namespace card24_test {
 
 long peakKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -15,4 +15,4 @@ long peakKilobytes() {
   return -1;
 }
 
-}  // namespace card24
+}  // namespace card24_test

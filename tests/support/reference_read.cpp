@@ -2,7 +2,9 @@
 
 #include <limits>
 
-namespace card24 {
+namespace card24_test {
+
+using card24::ReadResult;
 
 ReadResult referenceRead(std::istream& in, double& value) {
   // The extraction fails at the end of the text with nothing but white space
@@ -23,4 +25,4 @@ ReadResult referenceRead(std::istream& in, double& value) {
   return tooLarge ? ReadResult::TooLarge : ReadResult::NotNumber;
 }
 
-}  // namespace card24
+}  // namespace card24_test

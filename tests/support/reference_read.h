@@ -9,10 +9,10 @@
 
 #include <istream>
 
-namespace card24 {
+namespace card24_test {
 
-ReadResult referenceRead(std::istream& in, double& value);
+card24::ReadResult referenceRead(std::istream& in, double& value);
 
-}  // namespace card24
+}  // namespace card24_test
 
 #endif  // CARD24_TESTS_SUPPORT_REFERENCE_READ_H_

@@ -6,7 +6,11 @@
 #include <limits>
 #include <utility>
 
-namespace card24 {
+namespace card24_test {
+
+using card24::replaceSystemCalls;
+using card24::Transfer;
+
 namespace {
 
 // The table's entries are plain functions; they find the script through
@@ -100,4 +104,4 @@ int ScriptedSystem::wait(int, bool forWriting) {
   return call == nullptr ? ENOTSUP : call->error;
 }
 
-}  // namespace card24
+}  // namespace card24_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 
 struct ScriptedCall {
   enum class Kind { Read, Write, WaitToRead, WaitToWrite };
@@ -51,8 +51,8 @@ class ScriptedSystem {
   const std::vector<std::string>& unexpected() const { return unexpected_; }
 
  private:
-  static Transfer read(int fd, char* buffer, std::size_t size);
-  static Transfer write(int fd, const char* data, std::size_t size);
+  static card24::Transfer read(int fd, char* buffer, std::size_t size);
+  static card24::Transfer write(int fd, const char* data, std::size_t size);
   static int wait(int fd, bool forWriting);
   // The next call, if it is of this kind; else records what was made.
   const ScriptedCall* take(ScriptedCall::Kind kind, const char* what);
@@ -62,9 +62,9 @@ class ScriptedSystem {
   std::string written_;
   std::vector<std::string> writes_;
   std::vector<std::string> unexpected_;
-  SystemCalls replaced_;
+  card24::SystemCalls replaced_;
 };
 
-}  // namespace card24
+}  // namespace card24_test
 
 #endif  // CARD24_TESTS_SUPPORT_SCRIPTED_SYSTEM_CALLS_H_

@@ -4,7 +4,9 @@
 
 #include <limits>
 
-namespace card24 {
+namespace card24_test {
+
+using card24::applyOperator;
 
 double shapeValue(int shape, double a, double b, double c, double d, int o1, int o2, int o3) {
   double t1 = 0.0;
@@ -30,4 +32,4 @@ double shapeValue(int shape, double a, double b, double c, double d, int o1, int
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-}  // namespace card24
+}  // namespace card24_test

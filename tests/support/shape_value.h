@@ -5,10 +5,10 @@
 #ifndef CARD24_TESTS_SUPPORT_SHAPE_VALUE_H_
 #define CARD24_TESTS_SUPPORT_SHAPE_VALUE_H_
 
-namespace card24 {
+namespace card24_test {
 
 double shapeValue(int shape, double a, double b, double c, double d, int o1, int o2, int o3);
 
-}  // namespace card24
+}  // namespace card24_test
 
 #endif  // CARD24_TESTS_SUPPORT_SHAPE_VALUE_H_
