@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace card24_test {
 namespace {
 
 using card24::AnswerFault;
@@ -185,3 +186,4 @@ TEST(AnswerTest, JudgesEverySolutionLineOfTheCardsOneToThirteenRight) {
 }
 
 }  // namespace
+}  // namespace card24_test

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 // Into a buffer of exactly CountLineCapacity chars, so that the sanitizer
 // build catches a line that runs past it: the longest int is the least.
@@ -30,4 +32,4 @@ TEST(CountLine, TheCountThenTheWordsForAnyInt) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace card24 {
+namespace card24_test {
 namespace {
+
+using namespace card24;
 
 std::vector<std::string> hintTexts(const Hint& hint) {
   std::vector<std::string> texts;
@@ -73,4 +75,4 @@ TEST(HintFor, StepsInTheOrderOfEachShape) {
 }
 
 }  // namespace
-}  // namespace card24
+}  // namespace card24_test
