@@ -1,0 +1,43 @@
+// The player's answer: an expression typed into #answer is judged by the
+// module for the card in the fields, on #check or Enter, and its verdict,
+// with what was typed written back as text, goes to #verdict.
+function card24Answer(page) {
+  'use strict';
+  const form = document.getElementById('play');
+  const answer = document.getElementById('answer');
+  const verdict = document.getElementById('verdict');
+
+  function clear() {
+    verdict.textContent = '';
+    verdict.removeAttribute('data-verdict');
+  }
+
+  // Whatever was typed is a text node here, never markup.
+  function check() {
+    const card = page.readCard();
+    clear();
+    if (card === null) {
+      verdict.textContent = 'An answer is checked against the card in the fields: each of ' +
+        'them needs a number first.';
+      return;
+    }
+    const judged = page.module.checkAnswer(answer.value, card.numbers);
+    const typed = document.createElement('span');
+    typed.className = 'typed';
+    typed.textContent = answer.value;
+    verdict.setAttribute('data-verdict', judged.right ? 'right' : 'wrong');
+    verdict.append(judged.right ? 'Right: ' : 'Not yet: ', typed, ' ', judged.message);
+  }
+
+  form.addEventListener('submit', function (event) {
+    event.preventDefault();
+    check();
+  });
+  page.onNewCard(clear);
+
+  return {
+    focus: function () {
+      answer.focus();
+    },
+  };
+}
