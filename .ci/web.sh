@@ -224,6 +224,27 @@ echo "$(grep -c '^== ' "$web_test/node-pairs") cards with the pairing form and w
   "$(grep -c '^pairs: [1-9]' "$web_test/node-pairs") with lines of that form," \
   "$(awk -F '\t' 'NF == 2' "$web_test/node-ways" | wc -l) ways in all"
 
+echo "-- a player's own answer, under node"
+# The text goes in with its byte length: a NUL and the signs beyond ASCII
+# reach the judge as typed, and its sentence comes back whole.
+web_answers=$(printf '%s\n' \
+  '["checkAnswer", "8/(3-8/3)", [3, 3, 8, 8, 0.001]]' \
+  '["checkAnswer", "8/(3-8/3)", [3, 3, 8, 8, 0]]' \
+  '["checkAnswer", "8 \u00f7 (3 \u2212 8 \u00f7 3)", [3, 3, 8, 8, 0.001]]' \
+  '["checkAnswer", "8/(3-8/3)\u0000", [3, 3, 8, 8, 0.001]]' \
+  '["checkAnswer", "\u00d7 8", [3, 3, 8, 8, 0.001]]' |
+  timeout 60 node web/module_runner.js "$page")
+[ "$web_answers" = "$(printf '%s\n' \
+  '{"right":true,"message":"Right: it makes 24."}' \
+  '{"right":false,"message":"It makes 23.99999999999999, not 24 within the margin."}' \
+  '{"right":true,"message":"Right: it makes 24."}' \
+  '{"right":false,"message":"Not an expression: the reading stops at character 10, a character that does not fit there."}' \
+  '{"right":false,"message":"Not an expression: the reading stops at character 1, \"×\"."}')" ] || {
+  echo "card24 CI: the module judges answers otherwise than expected:" >&2
+  echo "$web_answers" >&2
+  exit 1
+}
+
 echo "-- sixteen pages dumped at once"
 # Each in a browser of its own, with no virtual time: the page has only its
 # load event to be read by, as a crawler or a preview reads it.

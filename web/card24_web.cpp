@@ -25,8 +25,15 @@
 // card24MarginReach(margin) says whether any value can count under the
 // margin, as solver/target.h has it: 0 where some can, 1 where the margin
 // is 0 or less, 2 where it is too small for any double near 24.
+//
+// card24CheckAnswer(text, length, a, b, c, d, margin, right) judges the
+// player's own answer, length bytes of UTF-8 with any NUL among them, for
+// the card and the margin (solver/answer.h): *right is 1 where the search
+// would count it and 0 where not, and the text given is the verdict's
+// sentence, valid until the next call.
 #include "reading/number_reader.h"
 #include "reading/text_source.h"
+#include "solver/answer.h"
 #include "solver/pairs.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
@@ -176,6 +183,15 @@ int card24MarginReach(double margin) {
       return 2;
   }
   return 0;
+}
+
+const char* card24CheckAnswer(const char* text, std::size_t length, double a, double b, double c,
+                              double d, double margin, int* right) {
+  static char sentence[card24::AnswerSentenceCapacity];
+  const card24::AnswerVerdict verdict = card24::judgeAnswer(text, length, {a, b, c, d}, margin);
+  *right = verdict.fault == card24::AnswerFault::None ? 1 : 0;
+  card24::writeAnswerSentence(sentence, verdict);
+  return sentence;
 }
 
 }  // extern "C"

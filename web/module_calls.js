@@ -9,6 +9,10 @@
 // that makes it, without its line end, and how many lines make it.
 // card24.marginReach(margin) says whether any value can count under the
 // margin: 'some', 'not positive' or 'too small'.
+// card24.checkAnswer(text, numbers) judges the player's own answer, the
+// expression text, for the four numbers and the margin, and gives
+// { right, message }: whether the search would count it and the verdict's
+// sentence.
 //
 // Text goes into the module's memory with its length, so that the reader
 // sees every character, a NUL among them; what the module gives back comes
@@ -60,4 +64,17 @@ function searchMore(numbers, options) {
 
 Module['marginReach'] = function (margin) {
   return ['some', 'not positive', 'too small'][Module['_card24MarginReach'](margin)];
+};
+
+Module['checkAnswer'] = function (text, numbers) {
+  const length = Module['lengthBytesUTF8'](text);
+  const textAddress = Module['_malloc'](length + 1);
+  const rightAddress = Module['_malloc'](4);
+  Module['stringToUTF8'](text, textAddress, length + 1);
+  const message = Module['UTF8ToString'](Module['_card24CheckAnswer'](textAddress, length,
+    numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], rightAddress));
+  const right = Module['getValue'](rightAddress, 'i32') === 1;
+  Module['_free'](rightAddress);
+  Module['_free'](textAddress);
+  return { right: right, message: message };
 };
