@@ -284,8 +284,8 @@ web_address=""
 # web_note A B C D MARGIN: the page's note on that card when it has no line:
 # why, where the margin lets nothing count (awk computes in double, as the
 # search does: a margin too small leaves both bounds at 24); the offer of
-# the pairing form's lines, where it has some; why, where the numbers are
-# whole.
+# the pairing form's lines, where it has some; else that no bracketing
+# makes 24 from the card.
 web_note() {
   local pairs
   pairs=$(web_module "$@" pairs | sed -n 's/^pairs: //p')
@@ -298,12 +298,10 @@ web_note() {
         " them come out as 24 itself. An exact 24 counts with a margin above" \
         " 1.7763568394002505e-15."
     else if (pairs > 0)
-      print "note: The four forms give no line for this card, but the form (a o b) o (c o d)" \
-        " gives " pairs ". Show them"
-    else if (a == int(a) && b == int(b) && c == int(c) && d == int(d))
-      print "note: card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d," \
-        " a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as" \
-        " (a o b) o (c o d), such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here."
+      print "note: The four forms give no solution for this card, but the form" \
+        " (a o b) o (c o d) gives " pairs (pairs == 1 ? " solution" : " solutions") ". Show them"
+    else
+      print "note: No way makes 24 from " a " " b " " c " " d ", in any bracketing."
   }'
 }
 # web_expect A B C D MARGIN [-- MESSAGES]: what the page shows for that
@@ -402,7 +400,7 @@ web_address="card=3 3 8 8&margin=0.001"
 web_more() {
   web_module "$@" | awk -F '\t' -v margin="$5" '
     /^== / { next }
-    NF == 2 { print $2 "   (" $1 ($1 == 1 ? " line)" : " lines)"); next }
+    NF == 2 { print $2 "   (" $1 ($1 == 1 ? " solution)" : " solutions)"); next }
     /^count: / { count = $0; zero = $0 ~ /^count: 0 /; next }
     /^pairs: / { pairs = substr($0, 8); next }
     /^ways: / { ways = substr($0, 7); next }
@@ -410,14 +408,15 @@ web_more() {
       print count
       print
       if (zero && pairs > 0)
-        print "note: The four forms give no line for this card: the lines shown are all of the" \
-          " form (a o b) o (c o d)."
+        print "note: The four forms give no solution for this card: the solutions shown are" \
+          " all of the form (a o b) o (c o d)."
       else if (zero && margin <= 0)
         print "note: A margin of 0 or less lets nothing count, not even an exact 24."
       if (pairs != "")
-        print "pairs: " pairs " more in the form (a o b) o (c o d)."
-      if (ways != "")
-        print "ways: " (ways == 1 ? "1 way" : ways " different ways") " in these lines."
+        print "pairs: " pairs (pairs == 1 ? " more solution" : " more solutions") \
+          " in the form (a o b) o (c o d)."
+      if (ways > 0)
+        print "ways: " (ways == 1 ? "1 way" : ways " different ways") " among these solutions."
       next
     }
     { print }'

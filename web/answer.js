@@ -6,6 +6,7 @@ function card24Answer(page) {
   const form = document.getElementById('play');
   const answer = document.getElementById('answer');
   const verdict = document.getElementById('verdict');
+  const checkButton = document.getElementById('check');
 
   function clear() {
     verdict.textContent = '';
@@ -26,7 +27,10 @@ function card24Answer(page) {
     typed.className = 'typed';
     typed.textContent = answer.value;
     verdict.setAttribute('data-verdict', judged.right ? 'right' : 'wrong');
-    verdict.append(judged.right ? 'Right: ' : 'Not yet: ', typed, ' ', judged.message);
+    if (answer.value.trim() !== '') {
+      verdict.append(typed, ' \u2014 ');
+    }
+    verdict.append(judged.message);
   }
 
   form.addEventListener('submit', function (event) {
@@ -34,6 +38,7 @@ function card24Answer(page) {
     check();
   });
   page.onNewCard(clear);
+  checkButton.disabled = false;
 
   return {
     focus: function () {

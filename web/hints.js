@@ -53,4 +53,5 @@ function card24Hints(page) {
 
   button.addEventListener('click', more);
   page.onNewCard(clear);
+  button.disabled = false;
 }
