@@ -96,6 +96,18 @@ TEST(GroupWays, CardsCountedByHand) {
       {{5, 5, 5, 5}, 0.001, true, {"(5 * 5) - (5 / 5) = 24"}, {24}},
       {{5, 5, 5, 5}, 0.001, false, {}, {}},
       {{1, 1, 1, 11}, 0.001, true, {"(1 + 1) * (1 + 11) = 24"}, {24}},
+      // 1 + 1 = 2, then 2 + 2 = 4 or 2 * 2 = 4, then 4 * 6; 1 + 2 = 3,
+      // 1 + 3, 4 * 6; 1 + 1, then 2 * 6 = 12 and 12 * 2; and the pairing
+      // form's 1 + 1 and 2 * 6, then 2 * 12, the same values as the last
+      // but the card's 6 times the card's 2. 8 lines each, from the two 1s
+      // and the two sides of the later steps, 16 where 1 + (1 + 2) is also
+      // (1 + 2) + 1 with either 1.
+      {{1, 1, 2, 6},
+       0.001,
+       true,
+       {"((1 + 1) + 2) * 6 = 24", "(1 + (1 + 2)) * 6 = 24", "((1 + 1) * 2) * 6 = 24",
+        "((1 + 1) * 6) * 2 = 24", "(1 + 1) * (2 * 6) = 24"},
+       {8, 16, 8, 8, 8}},
   };
   for (const Case& c : cases) {
     const Ways ways = waysOf(c.card, c.margin, c.pairs);
@@ -124,18 +136,58 @@ TEST(GroupWays, SomeWaysOfOneTwoThreeFour) {
   // 1 / 3, that / 4, 2 / that, one line, for no step can turn round.
   EXPECT_EQ(linesOfWay("2 / (1 / (3 * 4)) = 24"), 2);
   EXPECT_EQ(linesOfWay("2 / ((1 / 3) / 4) = 24"), 1);
-  // A way is its steps' values, not where each value came from: in
-  // (1 + 3) * (2 + 4) and ((1 + 3) + 2) * 4 the steps are 1 + 3 = 4,
-  // 2 + 4 = 6 and 4 * 6 = 24 alike, the 4 of the card in one and that of
-  // 1 + 3 in the other. So the pairing form's 8 lines (each + and the *
-  // either way round) join the four shapes' 8.
-  EXPECT_EQ(linesOfWay("((1 + 3) + 2) * 4 = 24"), 16);
-  EXPECT_EQ(linesOfWay("(1 + 3) * (2 + 4) = 24"), 0);
+  // (1 + 3) * (2 + 4) and ((1 + 3) + 2) * 4 make 1 + 3 = 4, 2 + 4 = 6 and
+  // 4 * 6 = 24 alike, but the first adds the card's 2 and 4 and times two
+  // results, the second adds 2 to a result and times the card's 4: two
+  // ways of 8 lines each, every + and * either way round.
+  EXPECT_EQ(linesOfWay("((1 + 3) + 2) * 4 = 24"), 8);
+  EXPECT_EQ(linesOfWay("(1 + 3) * (4 + 2) = 24"), 8);
   // 1 * 2 = 2 and 3 * 4 = 12, then 2 * 12, which no shape of four makes:
   // a way of the pairing form's own, its 8 lines as above.
   EXPECT_EQ(linesOfWay("(1 * 2) * (3 * 4) = 24"), 8);
   // 1 * 2 and then * 3 and * 4: the same products, other steps.
   EXPECT_EQ(linesOfWay("((1 * 2) * 3) * 4 = 24"), 8);
+}
+
+// Whole cards whose count of ways turns on the steps that may exchange
+// their operands and on the kinds of the pairing form's operands: a fault
+// in either changes a count.
+TEST(GroupWays, CountsOfWholeCards) {
+  struct Case {
+    Card card;
+    bool pairs;
+    std::size_t ways;
+  };
+  const Case cases[] = {
+      // -4 / 4 and 4 / -4 are both -1; then 5 - -1 = 6 and 4 * 6. Two
+      // ways, for / does not turn round, although its value would not
+      // change.
+      {{-4, 4, 4, 5}, false, 2},
+      // The same with the pairing form's right pair: 5 * 5 and -3 / 3 or
+      // 3 / -3, then 25 + -1.
+      {{-3, 3, 5, 5}, true, 2},
+      // 3 * 3 = 9 or 9 / 3 = 3, then that result less the card's number of
+      // its value or that number less the result, then 0 - -24: four ways,
+      // for - does not turn round, although its value would not change;
+      // and six more: 3 - 3 = 0 and then 0 * 9 or 0 / 9 before 0 - -24; 3 * 3 = 9,
+      // -24 + 9, 9 - -15, and 3 * 3, 9 - -24, 33 - 9; the same two with
+      // 9 / 3 = 3 and the other 3.
+      {{3, 3, 9, -24}, false, 10},
+      // (1 + 1) * (2 + 10) beside ((1 + 1) + 10) * 2 and ((1 + 10) + 1) * 2:
+      // the pairing form's adds the card's 2, the others' a result.
+      {{1, 1, 2, 10}, true, 3},
+      // (1 + 1) * (13 - 1) alone, whichever side either pair stands on.
+      {{1, 1, 1, 13}, true, 1},
+      // Too many to count by hand; the pairing form brings ten ways that
+      // the four shapes do not make.
+      {{1, 2, 3, 4}, false, 42},
+      {{1, 2, 3, 4}, true, 52},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(waysOf(c.card, 0.001, c.pairs).first.size(), c.ways)
+        << c.card.first << " " << c.card.second << " " << c.card.third << " " << c.card.fourth
+        << (c.pairs ? " with pairs" : "");
+  }
 }
 
 // -0 and 0 are one value, where only the zero's sign tells two solutions
@@ -150,11 +202,23 @@ TEST(WayOf, ZerosOfBothSignsAreOneValue) {
   EXPECT_FALSE(sameWay(wayOf(infinity), wayOf(minusInfinity)));
 }
 
-// The two values of + and * in either order, not those of - and /.
+// The two operands of + and * in either order, not those of - and /, even
+// where turning them round keeps every value.
 TEST(WayOf, OnlyAddAndMultiplyTurnRound) {
   // (4 + 7) - 8 and (7 + 4) - 8, then * 8.
   EXPECT_TRUE(
       sameWay(wayOf({{4, 7, 8, 8}, 1, 0, 1, 2, 24}), wayOf({{7, 4, 8, 8}, 1, 0, 1, 2, 24})));
+  // ((1 + 3) + 2) * 4 and (2 + (1 + 3)) * 4: a result and the card's 2
+  // either way round, their kinds turning with them.
+  EXPECT_TRUE(
+      sameWay(wayOf({{1, 3, 2, 4}, 1, 0, 0, 2, 24}), wayOf({{2, 1, 3, 4}, 2, 0, 0, 2, 24})));
+  // ((3 * 3) - 9) - -24 and (9 - (3 * 3)) - -24: 9 - 9 both, a result less
+  // the card's 9 in one, the card's 9 less a result in the other.
+  EXPECT_FALSE(
+      sameWay(wayOf({{3, 3, 9, -24}, 1, 2, 1, 1, 24}), wayOf({{9, 3, 3, -24}, 2, 1, 2, 1, 24})));
+  // 4 * (5 - (-4 / 4)) and 4 * (5 - (4 / -4)): -1 both.
+  EXPECT_FALSE(
+      sameWay(wayOf({{4, 5, -4, 4}, 4, 2, 1, 3, 24}), wayOf({{4, 5, 4, -4}, 4, 2, 1, 3, 24})));
   // ((8 / 2) * 6) + 0 and ((2 / 8) * 6) + 0: 8 / 2 is not 2 / 8.
   EXPECT_FALSE(
       sameWay(wayOf({{8, 2, 6, 0}, 1, 3, 2, 0, 24}), wayOf({{2, 8, 6, 0}, 1, 3, 2, 0, 24})));

@@ -22,6 +22,12 @@
 // (0 without pairs) and counts[2] that of the ways (0 without ways). The
 // text stays valid until the next call of either.
 //
+// card24Hint(a, b, c, d, margin, count) gives the hint for the card
+// (solver/hint.h): the steps of its first way and then its whole line,
+// each with a line end, and their number in *count, 0 where neither the
+// console's shapes nor the pairing form have a solution. The text stays
+// valid until the next call.
+//
 // card24MarginReach(margin) says whether any value can count under the
 // margin, as solver/target.h has it: 0 where some can, 1 where the margin
 // is 0 or less, 2 where it is too small for any double near 24.
@@ -34,6 +40,7 @@
 #include "reading/number_reader.h"
 #include "reading/text_source.h"
 #include "solver/answer.h"
+#include "solver/hint.h"
 #include "solver/pairs.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
@@ -170,6 +177,18 @@ const char* card24SolveMore(double a, double b, double c, double d, double margi
   for (int i = 0; i < 3; ++i) {
     counts[i] = found[i];
   }
+  return lines.c_str();
+}
+
+const char* card24Hint(double a, double b, double c, double d, double margin, int* count) {
+  static std::string lines;
+  const card24::Hint hint = card24::hintOf({a, b, c, d}, margin);
+  lines.clear();
+  for (int i = 0; i < hint.count; ++i) {
+    lines.append(hint.line[i].text, hint.line[i].length);
+    lines += '\n';
+  }
+  *count = hint.count;
   return lines.c_str();
 }
 

@@ -7,6 +7,9 @@
 // form's lines, which follow the console's in lines; with ways, lines is
 // '' and ways the different ways, each { line, lines }: the first line
 // that makes it, without its line end, and how many lines make it.
+// card24.hintSteps(numbers) gives the hint for the four numbers and the
+// margin: the steps of the card's first way and then its whole line, as
+// an array of lines without line ends, [] where the card has no way.
 // card24.marginReach(margin) says whether any value can count under the
 // margin: 'some', 'not positive' or 'too small'.
 // card24.checkAnswer(text, numbers) judges the player's own answer, the
@@ -61,6 +64,15 @@ function searchMore(numbers, options) {
   }
   return result;
 }
+
+Module['hintSteps'] = function (numbers) {
+  const countAddress = Module['_malloc'](4);
+  const text = Module['UTF8ToString'](Module['_card24Hint'](numbers[0], numbers[1], numbers[2],
+    numbers[3], numbers[4], countAddress));
+  const count = Module['getValue'](countAddress, 'i32');
+  Module['_free'](countAddress);
+  return text.split('\n').slice(0, count);
+};
 
 Module['marginReach'] = function (margin) {
   return ['some', 'not positive', 'too small'][Module['_card24MarginReach'](margin)];

@@ -1,12 +1,38 @@
 #include "solver/ways.h"
 
 #include "solver/operators.h"
+#include "solver/shapes.h"
 
 #include <utility>
 #include <vector>
 
 namespace card24 {
 namespace {
+
+// Which operands of each step are results of earlier steps, left and right,
+// for the steps in the order in which shapeSteps() (shapes.h) computes
+// them, row s - 1 for shape s.
+//
+// An operand says that it is a result, not which step's: that tells every
+// way apart that naming the step would. The kinds tell the two forms
+// apart: the pairing form has a step on two results and two on none, each
+// of the four shapes one step on none and two on one each. In the pairing
+// form the last step takes the results of the two pairs, each known by its
+// value; where both pairs give one value, which pair stands on which side
+// leaves the three steps as they are. In the four shapes the step on two
+// of the card's numbers comes first, and each of the other two takes one
+// result; if both orders of those two, x then y and y then x, were to give
+// a solution from the same steps, each would take the result of the other
+// and that of the first step, so that all three results and both results
+// taken are one value: the same three steps taken in another order, which
+// is one way. So the step that a result comes from is never the one thing
+// that parts two solutions.
+constexpr bool Computed[5][3][2] = {
+    {{false, false}, {true, false}, {true, false}},   // ((a o1 b) o2 c) o3 d
+    {{false, false}, {false, true}, {true, false}},   // (a o1 (b o2 c)) o3 d
+    {{false, false}, {true, false}, {false, true}},   // a o1 ((b o2 c) o3 d)
+    {{false, false}, {false, true}, {false, true}},   // a o1 (b o2 (c o3 d))
+    {{false, false}, {false, false}, {true, true}}};  // (a o1 b) o2 (c o3 d)
 
 // -0 is made 0: a line writes both as 0, and a step on either is the same
 // arithmetic to a player; where the sign does change a later step (1 / -0
@@ -18,32 +44,47 @@ double unsigned0(double x) {
   return x == 0 ? 0.0 : x;
 }
 
-// The step as a way records it.
-Step recorded(Step s) {
-  s.left = unsigned0(s.left);
-  s.right = unsigned0(s.right);
-  if ((s.code == Add || s.code == Multiply) && s.right < s.left) {
-    std::swap(s.left, s.right);
+// The card's numbers before results, then by value.
+bool before(const WayOperand& x, const WayOperand& y) {
+  if (x.computed != y.computed) {
+    return y.computed;
   }
-  s.result = unsigned0(s.result);
-  return s;
+  return x.value < y.value;
 }
 
-bool before(const Step& x, const Step& y) {
+bool sameOperand(const WayOperand& x, const WayOperand& y) {
+  return x.computed == y.computed && x.value == y.value;
+}
+
+// The step as a way records it. Exchanging the operands of + or *
+// exchanges their kinds with their values.
+WayStep recorded(const Step& s, const bool (&computed)[2]) {
+  WayStep t{s.code,
+            {computed[0], unsigned0(s.left)},
+            {computed[1], unsigned0(s.right)},
+            unsigned0(s.result)};
+  if ((t.code == Add || t.code == Multiply) && before(t.right, t.left)) {
+    std::swap(t.left, t.right);
+  }
+  return t;
+}
+
+bool before(const WayStep& x, const WayStep& y) {
   if (x.code != y.code) {
     return x.code < y.code;
   }
-  if (x.left != y.left) {
-    return x.left < y.left;
+  if (!sameOperand(x.left, y.left)) {
+    return before(x.left, y.left);
   }
-  if (x.right != y.right) {
-    return x.right < y.right;
+  if (!sameOperand(x.right, y.right)) {
+    return before(x.right, y.right);
   }
   return x.result < y.result;
 }
 
-bool sameStep(const Step& x, const Step& y) {
-  return x.code == y.code && x.left == y.left && x.right == y.right && x.result == y.result;
+bool sameStep(const WayStep& x, const WayStep& y) {
+  return x.code == y.code && sameOperand(x.left, y.left) && sameOperand(x.right, y.right) &&
+         x.result == y.result;
 }
 
 }  // namespace
@@ -54,9 +95,9 @@ Way wayOf(const Solution& s) {
   const ShapeSteps steps =
       shapeSteps(s.shape, s.number[0], s.number[1], s.number[2], s.number[3], s.o1, s.o2, s.o3);
   Way way{};
-  Step* t = way.step;
+  WayStep* t = way.step;
   for (int i = 0; i < 3; ++i) {
-    t[i] = recorded(steps.step[i]);
+    t[i] = recorded(steps.step[i], Computed[s.shape - 1][i]);
   }
   // Three steps in order, by three exchanges.
   if (before(t[1], t[0])) {

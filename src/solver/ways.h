@@ -1,27 +1,45 @@
 // The different ways among a card's solutions.
 //
-// A solution makes three steps, each an operator applied to two values
-// giving a value. Two solutions make the same way when they make the same
-// three steps, in any order, a step of + or * being the same with its two
-// values exchanged: (4 + 7) - 8 and (7 + 4) - 8 with the same 8 afterwards,
-// or 8 * (...) and (...) * 8, are one way. Values compare as the doubles
-// they are, exactly, not as their lines write them; but 0 and -0 are one
-// value.
+// A solution makes three steps, each an operator applied to two operands
+// giving a value; an operand is a number of the card or the result of an
+// earlier step. Two solutions make the same way when they make the same
+// three steps, in any order: the same operators on the same values, each
+// operand of the same kind, a step of + or * being the same with its two
+// operands exchanged. (4 + 7) - 8 and (7 + 4) - 8 with the same 8
+// afterwards, or 8 * (...) and (...) * 8, are one way; (1 + 3) * (2 + 4)
+// and ((1 + 3) + 2) * 4 are two, for the first adds the card's 2 and 4 and
+// the second adds 2 to the sum of 1 and 3, although both make 1 + 3 = 4,
+// 2 + 4 = 6 and 4 * 6 = 24. Values compare as the doubles they are,
+// exactly, not as their lines write them; but 0 and -0 are one value.
 #ifndef CARD24_SOLVER_WAYS_H_
 #define CARD24_SOLVER_WAYS_H_
 
 #include "solver/search.h"
-#include "solver/shapes.h"
 
 #include <cstddef>
 
 namespace card24 {
 
-// The steps of a solution in a form that makes equal ways equal: the two
-// values of + and * in ascending order, -0 made 0, and the three steps in
-// ascending order of code, left, right, result.
+// An operand as a way records it: computed where it is the result of an
+// earlier step, not where it is a number of the card.
+struct WayOperand {
+  bool computed;
+  double value;
+};
+
+struct WayStep {
+  int code;
+  WayOperand left;
+  WayOperand right;
+  double result;
+};
+
+// The steps of a solution in a form that makes equal ways equal: -0 made
+// 0, the two operands of + and * in ascending order (the card's numbers
+// before results, then by value), and the three steps in ascending order
+// of code, left, right, result.
 struct Way {
-  Step step[3];
+  WayStep step[3];
 };
 
 Way wayOf(const Solution& solution);

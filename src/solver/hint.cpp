@@ -1,0 +1,73 @@
+#include "solver/hint.h"
+
+#include "solver/operators.h"
+#include "solver/pairs.h"
+#include "solver/shapes.h"
+
+#include <cstring>
+
+namespace card24 {
+namespace {
+
+struct FirstSolution {
+  bool found;
+  Solution solution;
+};
+
+// The searches hand over every solution; the first is kept. A card has
+// some hundreds at most under a margin that a player gives, and the search
+// costs the page some microseconds.
+void keepFirst(void* context, const Solution& solution) {
+  FirstSolution& first = *static_cast<FirstSolution*>(context);
+  if (!first.found) {
+    first = {true, solution};
+  }
+}
+
+char* putNumber(char* out, double x) {
+  const NumberText number = numberText(x);
+  std::memcpy(out, number.text, static_cast<std::size_t>(number.length));
+  return out + number.length;
+}
+
+// Three numbers of at most NumberTextCapacity chars and six more: the
+// room of a solution line is enough.
+HintLine stepLine(const Step& step) {
+  HintLine line{};
+  char* p = putNumber(line.text, step.left);
+  const char op[] = {' ', operatorSymbol(step.code), ' '};
+  std::memcpy(p, op, sizeof op);
+  p = putNumber(p + sizeof op, step.right);
+  std::memcpy(p, " = ", 3);
+  p = putNumber(p + 3, step.result);
+  line.length = static_cast<std::size_t>(p - line.text);
+  return line;
+}
+
+}  // namespace
+
+Hint hintFor(const Solution& s) {
+  const ShapeSteps steps =
+      shapeSteps(s.shape, s.number[0], s.number[1], s.number[2], s.number[3], s.o1, s.o2, s.o3);
+  Hint hint{};
+  hint.count = HintLineCount;
+  hint.line[0] = stepLine(steps.step[0]);
+  hint.line[1] = stepLine(steps.step[1]);
+  // The line without its line end.
+  hint.line[2].length = formatSolution(hint.line[2].text, s) - 1;
+  return hint;
+}
+
+Hint hintOf(const Card& card, double margin) {
+  FirstSolution first{false, {}};
+  findSolutions(card, margin, SolutionSink{keepFirst, &first});
+  if (!first.found) {
+    searchPairs(card, margin, SolutionSink{keepFirst, &first});
+  }
+  if (!first.found) {
+    return Hint{};
+  }
+  return hintFor(first.solution);
+}
+
+}  // namespace card24
