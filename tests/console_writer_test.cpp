@@ -52,8 +52,7 @@ TEST_F(ConsoleWriterOnAPipe, NothingReachesTheDescriptorBeforeAFlush) {
   EXPECT_EQ(drain(readEnd()), "");
   EXPECT_TRUE(flush(writer));
   EXPECT_EQ(drain(readEnd()), "Enter a margin of error: ");
-  appendCount(writer, 192);
-  appendText(writer, " solutions were found.\n");
+  appendText(writer, "192 solutions were found.\n");
   EXPECT_TRUE(flush(writer));
   EXPECT_EQ(drain(readEnd()), "192 solutions were found.\n");
 }
@@ -179,7 +178,7 @@ TEST(ConsoleWriter, ALineNotWrittenWholeFailsTheWriter) {
     for (int i = 0; i < 3; ++i) {
       written.push_back(output.write(output.context, line.data(), line.size()));
     }
-    EXPECT_EQ(appendCount(writer, 7), c.written.back()) << c.what;
+    EXPECT_EQ(appendText(writer, "7 solutions were found."), c.written.back()) << c.what;
     EXPECT_EQ(written, c.written) << c.what;
     EXPECT_EQ(writer.error != 0, !c.written.back()) << c.what;
     EXPECT_EQ(system.written(), c.kept) << c.what;
@@ -200,8 +199,7 @@ TEST(ConsoleWriter, EachFlushPointIsOneWriteOfWhatWaits) {
   EXPECT_TRUE(lines.write(lines.context, "6 / (1 - (3 / 4)) = 24\n", 23));
   appendText(writer, "\n");
   EXPECT_TRUE(lines.write(lines.context, "4 * (3 + (1 + 2)) = 24\n", 23));
-  appendCount(writer, -2147483647 - 1);
-  appendText(writer, " solutions were found.\n");
+  appendText(writer, "-2147483648 solutions were found.\n");
   EXPECT_TRUE(flush(writer));
   EXPECT_TRUE(flush(writer));
   const std::vector<std::string> expected = {

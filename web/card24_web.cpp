@@ -3,9 +3,9 @@
 // card24ReadField(text, length, value) reads the text of one field, its
 // length bytes of UTF-8 with any NUL among them, as the console reads a
 // number (reading/number_reader.h) and gives "" with the number in *value,
-// or the field's message in the console's words: "not a number", "number
-// too large for a double", and for the page's own cases "type a number"
-// (nothing but blanks) and "one number to a field".
+// or the field's message: the console's (reading/read_message.h), and for
+// the page's own cases "type a number" (nothing but blanks) and "one
+// number to a field".
 //
 // card24Solve(a, b, c, d, margin, count) searches the card and gives its
 // solution lines exactly as the console writes them, each with its line
@@ -28,6 +28,10 @@
 // console's shapes nor the pairing form have a solution. The text stays
 // valid until the next call.
 //
+// card24CountLine(count) gives the line that follows count solution lines,
+// as the console writes it (solver/count_line.h), without its line end,
+// valid until the next call.
+//
 // card24MarginReach(margin) says whether any value can count under the
 // margin, as solver/target.h has it: 0 where some can, 1 where the margin
 // is 0 or less, 2 where it is too small for any double near 24.
@@ -38,8 +42,10 @@
 // would count it and 0 where not, and the text given is the verdict's
 // sentence, valid until the next call.
 #include "reading/number_reader.h"
+#include "reading/read_message.h"
 #include "reading/text_source.h"
 #include "solver/answer.h"
+#include "solver/count_line.h"
 #include "solver/hint.h"
 #include "solver/pairs.h"
 #include "solver/search.h"
@@ -61,22 +67,19 @@ namespace {
 // console would find not a number.
 const char* fieldMessage(const std::string& text, double& value) {
   TextSource source{text.data(), text.data() + text.size(), nullptr, nullptr};
-  switch (readNumber(source, value)) {
-    case ReadResult::Read:
-      break;
-    case ReadResult::Ended:
-      return "type a number";
-    case ReadResult::TooLarge:
-      return "number too large for a double";
-    case ReadResult::NotNumber:
-      return "not a number";
+  const ReadResult result = readNumber(source, value);
+  if (result == ReadResult::Ended) {
+    return "type a number";
+  }
+  if (result != ReadResult::Read) {
+    return readMessage(result);
   }
   const int next = peek(source);
   if (next == EndOfText) {
     return "";
   }
   if (!isWhiteSpace(next)) {
-    return "not a number";
+    return readMessage(ReadResult::NotNumber);
   }
   return skipWhiteSpace(source) == EndOfText ? "" : "one number to a field";
 }
@@ -190,6 +193,12 @@ const char* card24Hint(double a, double b, double c, double d, double margin, in
   }
   *count = hint.count;
   return lines.c_str();
+}
+
+const char* card24CountLine(int count) {
+  static char line[card24::CountLineCapacity + 1];
+  line[card24::formatCountLine(line, count)] = '\0';
+  return line;
 }
 
 int card24MarginReach(double margin) {

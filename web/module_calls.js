@@ -1,8 +1,9 @@
 // The page's calls into the module, added to the module's own script
 // (--post-js), so that the page and its test under node make them the same
 // way: card24.readField(text) gives { message, value } for a field's text,
-// card24.searchCard(numbers) { lines, count } for the four numbers and the
-// margin, the console's lines and count. card24.searchCard(numbers,
+// card24.searchCard(numbers) { lines, count, countLine } for the four
+// numbers and the margin, the console's lines, their number and the
+// console's line that says it. card24.searchCard(numbers,
 // { pairs, ways }) gives besides pairCount, the number of the pairing
 // form's lines, which follow the console's in lines; with ways, lines is
 // '' and ways the different ways, each { line, lines }: the first line
@@ -42,7 +43,7 @@ Module['searchCard'] = function (numbers, options) {
     numbers[3], numbers[4], countAddress));
   const count = Module['getValue'](countAddress, 'i32');
   Module['_free'](countAddress);
-  return { lines: lines, count: count };
+  return { lines: lines, count: count, countLine: countLine(count) };
 };
 
 function searchMore(numbers, options) {
@@ -54,7 +55,8 @@ function searchMore(numbers, options) {
     return Module['getValue'](countsAddress + 4 * i, 'i32');
   });
   Module['_free'](countsAddress);
-  const result = { lines: text, count: counts[0], pairCount: counts[1] };
+  const result =
+    { lines: text, count: counts[0], countLine: countLine(counts[0]), pairCount: counts[1] };
   if (options.ways) {
     result.lines = '';
     result.ways = text.split('\n').slice(0, counts[2]).map(function (way) {
@@ -73,6 +75,10 @@ Module['hintSteps'] = function (numbers) {
   Module['_free'](countAddress);
   return text.split('\n').slice(0, count);
 };
+
+function countLine(count) {
+  return Module['UTF8ToString'](Module['_card24CountLine'](count));
+}
 
 Module['marginReach'] = function (margin) {
   return ['some', 'not positive', 'too small'][Module['_card24MarginReach'](margin)];

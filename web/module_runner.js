@@ -8,12 +8,14 @@
 // nothing of a browser. Each line of the input is a JSON array, the name of
 // one of the module's calls (module_calls.js) and its arguments, such as
 // ["searchCard", [3, 3, 8, 8, 0.001], {"pairs": true}]; each line of the
-// output is the JSON of what that call returned, in the same order. A double
-// that JSON cannot hold travels as an object: {"double": "Infinity"}, and
-// likewise "-Infinity", "NaN" and "-0", anywhere in an argument.
+// output is the JSON of what that call returned, written as soon as the call
+// is made, so that a test can ask one call at a time. A double that JSON
+// cannot hold travels as an object: {"double": "Infinity"}, and likewise
+// "-Infinity", "NaN" and "-0", anywhere in an argument or a result.
 'use strict';
 
 const fs = require('fs');
+const readline = require('readline');
 const vm = require('vm');
 
 const page = fs.readFileSync(process.argv[2], 'utf8');
@@ -46,16 +48,22 @@ function argument(value) {
   return value;
 }
 
-const out = [];
-for (const line of fs.readFileSync(0, 'utf8').split('\n')) {
+function result(key, value) {
+  if (typeof value !== 'number' || (Number.isFinite(value) && !Object.is(value, -0))) {
+    return value;
+  }
+  return { double: Object.is(value, -0) ? '-0' : String(value) };
+}
+
+readline.createInterface({ input: process.stdin, crlfDelay: Infinity }).on('line', (line) => {
   if (line === '') {
-    continue;
+    return;
   }
   const call = JSON.parse(line);
   const name = call[0];
   if (typeof card24[name] !== 'function') {
     throw new Error('the module has no call ' + name);
   }
-  out.push(JSON.stringify(card24[name].apply(null, call.slice(1).map(argument))));
-}
-process.stdout.write(out.join('\n') + (out.length > 0 ? '\n' : ''));
+  process.stdout.write(JSON.stringify(card24[name].apply(null, call.slice(1).map(argument)),
+    result) + '\n');
+});

@@ -183,7 +183,7 @@
     }
     const result = shown.result;
     showLines(textToShow(result));
-    count.textContent = result.count + ' solutions were found.';
+    count.textContent = result.countLine;
     const found = result.count + (pairs.checked ? result.pairCount : 0);
     if (pairs.checked) {
       pairsCount.replaceChildren(sentence(result.pairCount +

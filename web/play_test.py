@@ -1,33 +1,27 @@
-#!/usr/bin/env python3
-"""The page's play, in headless Chromium and under node.
+"""The page's play: Try first, the player's answer and the hints.
 
-    play_test.py CHROMIUM PAGE
-
-Exit status 0 when every check holds, 1 when one does not (each is named
-on standard error), 77 when Chromium or node is missing.
-
-In Chromium (web/devtools.py), as a player uses the page: Try first from
-its link, and its solutions shown by one press of #reveal; answers typed
-into #answer and checked by Enter or #check, each verdict read from the
-page; a typed answer written back as text; the hints of a card, step by
-step; a card without a way, in every view; "Show them", "each line once"
-beside the ways, the forms unbroken on a phone, and dealing; the names
-and the live regions that assistive technology gets; and, with none of
-the play's controls on, the console's lines. Under node (web/module_runner.js):
-every solution of every card of the numbers 1 to 13, in the four forms and
-the pairing form, typed as an answer, is right.
+    play  in headless Chromium (page_test.page()), as a player uses the
+          page: Try first from its link, and its solutions shown by one
+          press of #reveal; answers typed into #answer and checked by Enter
+          or #check, each verdict read from the page; a typed answer
+          written back as text; the hints of a card, step by step; a card
+          without a way, in every view; "Show them", "each line once"
+          beside the ways, the forms unbroken on a phone, and dealing; the
+          names and the live regions that assistive technology gets; and,
+          with none of the play's controls on, the console's lines
+    module  under node, the judge's sentences for answers as typed, and
+          every solution of every card of the numbers 1 to 13, in the four
+          forms and the pairing form, right as an answer
 """
 
 import json
-import os
-import shutil
-import subprocess
-import sys
-import tempfile
 
-from devtools import Browser
+import expected
+from page_test import page as page_driver
+from suite import check, suite
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+suite("play", needs=["chromium", "node"])
+
 THREE_THREE_EIGHT_EIGHT = "8 / (3 - (8 / 3)) = 24\n" * 4
 
 # What a text of #answer gets for a card: its verdict, and what its sentence
@@ -44,7 +38,7 @@ ANSWERS = [
     ("3 3 8 8", "0.001", "3/(8-8)*3", "wrong", "divides 3 by zero"),
 ]
 
-NO_WAY = "No way makes 24 from 1 1 1 1, in any bracketing."
+NO_WAY = expected.NO_WAY % "1 1 1 1"
 
 SHOWN = """(() => {
   const text = (id) => document.getElementById(id).textContent;
@@ -57,19 +51,17 @@ SHOWN = """(() => {
 
 
 class Checks:
-    def __init__(self):
-        self.failed = 0
+    """The checks below in the run's terms."""
+
+    def __init__(self, run):
+        self.run = run
 
     def equal(self, what, got, want):
-        if got != want:
-            self.failed += 1
-            print("play_test.py: %s: %r, not %r" % (what, got, want), file=sys.stderr)
+        self.run.compare(what, want, got)
 
     def true(self, what, holds, detail=""):
         if not holds:
-            self.failed += 1
-            print("play_test.py: %s%s" % (what, ": %r" % (detail,) if detail != "" else ""),
-                  file=sys.stderr)
+            self.run.fail(what, "" if detail == "" else repr(detail))
 
 
 def link(browser, page, query):
@@ -95,12 +87,12 @@ def press(browser, element_id):
     browser.key("Enter", "Enter", 13, "\r")
 
 
-def try_first(browser, page, check):
+def try_first_steps(browser, page, check):
     shown = link(browser, page, "card=3+3+8+8&margin=0.001&hide=1")
     check.equal("Try first: the lines", shown["solutions"], "")
     check.equal("Try first: the count", shown["count"], "")
     check.equal("Try first: what it says", shown["note"],
-                "3 3 8 8 makes 24, in 1 way over all five bracketings.")
+                expected.HIDDEN[1] % "3 3 8 8")
     check.true("Try first: no #reveal", shown["reveal"])
     press(browser, "reveal")
     shown = browser.evaluate(SHOWN)
@@ -113,7 +105,7 @@ def try_first(browser, page, check):
     check.equal("Try first, solved again: the lines", browser.evaluate(SHOWN)["solutions"], "")
 
 
-def answers(browser, page, check):
+def answers_steps(browser, page, check):
     link(browser, page, "")
     for i, (card, margin, text, verdict, says) in enumerate(ANSWERS):
         fill(browser, card, margin)
@@ -147,7 +139,7 @@ def answers(browser, page, check):
                 [None, "not a number", "fourth"])
 
 
-def wrong_reasons_differ(browser, page, check):
+def wrong_reasons_differ_steps(browser, page, check):
     link(browser, page, "")
     fill(browser, "3 3 8 8", "0.001")
     reasons = []
@@ -159,7 +151,7 @@ def wrong_reasons_differ(browser, page, check):
     check.equal("the wrong answers' reasons, each its own", len(set(reasons)), len(reasons))
 
 
-def hints(browser, page, check):
+def hints_steps(browser, page, check):
     link(browser, page, "card=3+3+8+8&margin=0.001")
     steps = ["8 / 3 = 2.66667\n", "3 - 2.66667 = 0.333333\n", "8 / (3 - (8 / 3)) = 24\n"]
     for n in range(1, 4):
@@ -177,7 +169,7 @@ def hints(browser, page, check):
     check.equal("the hint of 1 1 1 1", browser.evaluate(SHOWN)["hints"], NO_WAY + "\n")
 
 
-def no_way(browser, page, check):
+def no_way_steps(browser, page, check):
     for choices in ["", "&once=1", "&pairs=1", "&ways=1", "&pairs=1&ways=1", "&hide=1"]:
         shown = link(browser, page, "card=1+1+1+1&margin=0.001" + choices)
         check.equal("1 1 1 1 with " + (choices or "no choice"), [shown["note"], shown["ways"]],
@@ -185,12 +177,11 @@ def no_way(browser, page, check):
         check.true("1 1 1 1 with %s: no #reveal" % choices, not shown["reveal"])
 
 
-def stumbles(browser, page, check):
+def stumbles_steps(browser, page, check):
     # "Show them" shows the pairing form's solutions and leaves the focus on them.
     link(browser, page, "card=1+1+1+11&margin=0.001")
-    check.true("1 1 1 11: the offer of the pairing form's solutions",
-               browser.evaluate(SHOWN)["note"].endswith("gives 24 solutions. Show them"),
-               browser.evaluate(SHOWN)["note"])
+    check.equal("1 1 1 11: the offer of the pairing form's solutions",
+                browser.evaluate(SHOWN)["note"], expected.NOTE_OFFER % "24 solutions")
     press(browser, "show-pairs")
     shown = browser.evaluate(SHOWN)
     check.equal("Show them: the focus", shown["focus"], "solutions")
@@ -218,7 +209,7 @@ def stumbles(browser, page, check):
     browser.call("Emulation.clearDeviceMetricsOverride")
 
 
-def dealing(browser, page, check):
+def dealing_steps(browser, page, check):
     # The first card that a dealer draws is 1 1 1 11, which only the pairing
     # form solves, then 3 3 8 8.
     draws = """(() => {
@@ -242,10 +233,10 @@ def dealing(browser, page, check):
     shown = browser.evaluate(SHOWN)
     check.equal("a card dealt with Try first: what is shown",
                 [shown["solutions"], shown["note"], shown["focus"]],
-                ["", "3 3 8 8 makes 24, in 1 way over all five bracketings.", "answer"])
+                ["", expected.HIDDEN[1] % "3 3 8 8", "answer"])
 
 
-def names(browser, page, check):
+def names_steps(browser, page, check):
     link(browser, page, "card=3+3+8+8&margin=0.001&hide=1")
     press(browser, "hint")
     type_into(browser, "answer", "8/(3-8/3)")
@@ -278,7 +269,7 @@ def live(browser, element_id):
     return "%s %s" % (ax.get("role", {}).get("value"), properties.get("live", "off"))
 
 
-def console_lines(browser, page, check):
+def console_lines_steps(browser, page, check):
     # None of the play's controls on: the console's lines, after the play
     # has been used on the card.
     shown = link(browser, page, "card=3+3+8+8&margin=0.001")
@@ -295,33 +286,84 @@ def console_lines(browser, page, check):
                  "?card=3+3+8+8&margin=0.001"])
 
 
-def in_chromium(chromium, page, check):
-    with tempfile.TemporaryDirectory() as profile:
-        browser = Browser(chromium, profile)
-        try:
-            browser.open_page()
-            for part in (try_first, answers, wrong_reasons_differ, hints, no_way, stumbles,
-                         dealing, names, console_lines):
-                part(browser, page, check)
-            check.equal("what the page logged", browser.console, [])
-        finally:
-            browser.close()
+@check("play")
+def try_first(run):
+    driver = page_driver(run)
+    try_first_steps(driver.browser, driver.page, Checks(run))
 
 
-def module_calls(node, page, calls):
-    run = subprocess.run([node, os.path.join(HERE, "module_runner.js"), page],
-                         input="".join(json.dumps(call) + "\n" for call in calls),
-                         capture_output=True, text=True, timeout=600, check=False)
-    if run.returncode != 0:
-        raise RuntimeError("module_runner.js: " + run.stderr.strip())
-    return [json.loads(line) for line in run.stdout.splitlines()]
+@check("play")
+def answers(run):
+    driver = page_driver(run)
+    answers_steps(driver.browser, driver.page, Checks(run))
 
 
-def every_solution_right(node, page, check):
+@check("play")
+def wrong_reasons_differ(run):
+    driver = page_driver(run)
+    wrong_reasons_differ_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("play")
+def hints(run):
+    driver = page_driver(run)
+    hints_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("play")
+def no_way(run):
+    driver = page_driver(run)
+    no_way_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("play")
+def stumbles(run):
+    driver = page_driver(run)
+    stumbles_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("play")
+def dealing(run):
+    driver = page_driver(run)
+    dealing_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("play")
+def names(run):
+    driver = page_driver(run)
+    names_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("play")
+def console_lines(run):
+    driver = page_driver(run)
+    console_lines_steps(driver.browser, driver.page, Checks(run))
+
+
+@check("module")
+def answers_as_typed(run):
+    # The text goes in with its byte length: a NUL and the signs beyond
+    # ASCII reach the judge as typed, and its sentence comes back whole.
+    for text, margin, right, message in [
+            ("8/(3-8/3)", 0.001, True, "Right: it makes 24."),
+            ("8/(3-8/3)", 0, False, "It makes 23.99999999999999, not 24 within the margin."),
+            ("8 \u00f7 (3 \u2212 8 \u00f7 3)", 0.001, True, "Right: it makes 24."),
+            ("8/(3-8/3)\0", 0.001, False, "Not an expression: the reading stops at character "
+             "10, a character that does not fit there."),
+            ("\u00d7 8", 0.001, False,
+             "Not an expression: the reading stops at character 1, \"\u00d7\"."),
+    ]:
+        run.compare(repr(text), {"right": right, "message": message},
+                    run.module.call("checkAnswer", text, [3, 3, 8, 8, margin]))
+
+
+@check("module")
+def every_solution_right_as_an_answer(run):
+    check = Checks(run)
     cards = [[a, b, c, d, 0.001] for a in range(1, 14) for b in range(a, 14)
              for c in range(b, 14) for d in range(c, 14)]
     check.equal("cards of 1 to 13", len(cards), 1820)
-    found = module_calls(node, page, [["searchCard", card, {"pairs": True}] for card in cards])
+    found = run.module.calls([["searchCard", card, {"pairs": True}] for card in cards])
     calls = []
     for card, result in zip(cards, found):
         for line in sorted(set(result["lines"].split("\n")) - {""}):
@@ -329,29 +371,7 @@ def every_solution_right(node, page, check):
             calls.append(["checkAnswer", line[:-len(" = 24")], card])
     check.true("solutions to check", len(calls) > 10000, len(calls))
     wrong = [(call[1], call[2][:4], judged["message"])
-             for call, judged in zip(calls, module_calls(node, page, calls))
+             for call, judged in zip(calls, run.module.calls(calls))
              if not judged["right"]]
     check.equal("solutions that checkAnswer finds wrong", wrong[:5], [])
-    print("play_test.py: %d different solutions of %d cards, each right as an answer"
-          % (len(calls), len(cards)))
-
-
-def main():
-    chromium, page = sys.argv[1:3]
-    node = shutil.which("node")
-    if shutil.which(chromium) is None or node is None:
-        print("play_test.py: skipped: needs %s and node" % chromium, file=sys.stderr)
-        return 77
-    page = os.path.abspath(page)
-    check = Checks()
-    try:
-        in_chromium(chromium, page, check)
-        every_solution_right(node, page, check)
-    except (OSError, RuntimeError, subprocess.TimeoutExpired) as error:
-        print("play_test.py: %s" % error, file=sys.stderr)
-        return 1
-    return 1 if check.failed else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+    print("%d different solutions of %d cards, each right as an answer" % (len(calls), len(cards)))

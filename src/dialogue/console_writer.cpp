@@ -2,7 +2,6 @@
 
 #include "platform/system_io.h"
 
-#include <charconv>
 #include <cstring>
 
 namespace card24 {
@@ -54,12 +53,6 @@ bool append(ConsoleWriter& writer, const char* text, std::size_t length) {
   std::memcpy(writer.buffer + writer.pending, text, length);
   writer.pending += length;
   return true;
-}
-
-bool appendCount(ConsoleWriter& writer, int count) {
-  char text[16];
-  const char* const end = std::to_chars(text, text + sizeof text, count).ptr;
-  return append(writer, text, static_cast<std::size_t>(end - text));
 }
 
 bool flush(ConsoleWriter& writer) {

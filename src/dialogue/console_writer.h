@@ -31,9 +31,6 @@ struct ConsoleWriter {
 // Appends text; whether it and everything before it was taken.
 bool append(ConsoleWriter& writer, const char* text, std::size_t length);
 
-// Appends count in decimal.
-bool appendCount(ConsoleWriter& writer, int count);
-
 // A flush point: whether everything appended reached the system.
 bool flush(ConsoleWriter& writer);
 

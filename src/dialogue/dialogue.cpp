@@ -1,5 +1,7 @@
 #include "dialogue/dialogue.h"
 
+#include "reading/read_message.h"
+#include "solver/count_line.h"
 #include "solver/search.h"
 
 #include <cstring>
@@ -35,9 +37,11 @@ void endLine(ConsoleWriter& out) {
   append(out, "\n") && flush(out);
 }
 
-// Writes "card24: " and the parts given to errors in one write.
-void report(ConsoleWriter& errors, const char* first, const char* second) {
-  append(errors, "card24: ") && appendText(errors, first) && appendText(errors, second) &&
+// Writes "card24: message", and ": detail" where there is a detail, to
+// errors in one write.
+void report(ConsoleWriter& errors, const char* message, const char* detail) {
+  append(errors, "card24: ") && appendText(errors, message) &&
+      (*detail == '\0' || (append(errors, ": ") && appendText(errors, detail))) &&
       append(errors, "\n") && flush(errors);
 }
 
@@ -48,14 +52,14 @@ Outcome outputFailed(const ConsoleWriter& out) {
 
 int stop(Outcome outcome, ConsoleWriter& out, ConsoleWriter& errors) {
   if (outcome.step == Step::OutputFailed) {
-    report(errors, "cannot write standard output: ", std::strerror(outcome.error));
+    report(errors, "cannot write standard output", std::strerror(outcome.error));
     return 1;
   }
   // The line of the prompt that was waiting is ended, as the user's Enter
   // would have ended it.
   endLine(out);
   if (outcome.error != 0) {
-    report(errors, "cannot read standard input: ", std::strerror(outcome.error));
+    report(errors, "cannot read standard input", std::strerror(outcome.error));
   } else {
     report(errors, "input ended before the answer n", "");
   }
@@ -76,18 +80,14 @@ Outcome askNumbers(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors,
     for (int i = 0; i < count && read.result == ReadResult::Read; ++i) {
       read = readNumber(in, *values[i]);
     }
-    switch (read.result) {
-      case ReadResult::Read:
-        return {Step::Done, 0};
-      case ReadResult::Ended:
-        return {Step::InputEnded, read.error};
-      case ReadResult::NotNumber:
-        report(errors, "not a number: ", again);
-        break;
-      case ReadResult::TooLarge:
-        report(errors, "number too large for a double: ", again);
-        break;
+    if (read.result == ReadResult::Read) {
+      return {Step::Done, 0};
     }
+    if (read.result == ReadResult::Ended) {
+      return {Step::InputEnded, read.error};
+    }
+    // A number that does not read, in the words the web page uses too.
+    report(errors, readMessage(read.result), again);
     // Reported as anywhere else, but there is nothing left to ask for it
     // again with: the run ends as at the end of the input.
     if (read.atEnd) {
@@ -137,8 +137,8 @@ int runDialogue(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors) {
     endLine(out);
     searchCard(card, margin, solutionCount, solutionLines(out));
     endLine(out);
-    appendCount(out, solutionCount);
-    append(out, " solutions were found.");
+    char countLine[CountLineCapacity];
+    append(out, countLine, formatCountLine(countLine, solutionCount));
     endLine(out);
     endLine(out);
     outcome = askAnother(in, out, answer);
