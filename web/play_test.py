@@ -15,8 +15,10 @@
 """
 
 import json
+import os
 
 import expected
+from page_test import CONTRAST
 from page_test import page as page_driver
 from suite import check, suite
 
@@ -338,6 +340,69 @@ def names(run):
 def console_lines(run):
     driver = page_driver(run)
     console_lines_steps(driver.browser, driver.page, Checks(run))
+
+
+# The text of each of the play's elements against the colour it is seen on,
+# its own background or the first one from its parent up that is not
+# transparent: at least 4.5:1 (WCAG's relative luminance).
+TEXT_CONTRAST = """(() => {
+  const channels = (color) => color.match(/[0-9.]+/g).map(Number);
+  const linear = (c) => (c /= 255) <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+  const luminance = (c) => 0.2126 * linear(c[0]) + 0.7152 * linear(c[1]) + 0.0722 * linear(c[2]);
+  const seen = (c) => c.length < 4 || c[3] > 0;
+  const behind = (element) => {
+    for (let e = element; e !== null; e = e.parentElement) {
+      const c = channels(getComputedStyle(e).backgroundColor);
+      if (seen(c)) {
+        return c;
+      }
+    }
+    return [255, 255, 255];
+  };
+  const wrong = [];
+  for (const id of %s) {
+    const element = document.getElementById(id);
+    const [light, dark] = [luminance(channels(getComputedStyle(element).color)),
+                           luminance(behind(element))].sort((a, b) => b - a);
+    const ratio = (light + 0.05) / (dark + 0.05);
+    if (element.textContent === '' || element.getClientRects().length === 0) {
+      wrong.push(id + ' not shown');
+    } else if (ratio < 4.5) {
+      wrong.push(id + ' ' + ratio.toFixed(2) + ':1');
+    }
+  }
+  return wrong;
+})()"""
+
+
+@check("play")
+def contrast_and_width_in_both_colour_schemes(run):
+    driver = page_driver(run)
+    browser = driver.browser
+    # Everything the play shows at once: a hidden card and its offer, a
+    # verdict, hints; then a right verdict, the ways view and its words.
+    states = [
+        ("card=3+3+8+8&margin=0.001&hide=1", "8*3*3", ["note", "reveal", "verdict", "hint",
+                                                        "hints", "check", "answer-why"]),
+        ("card=4+7+8+8&margin=0.001&ways=1&once=1", "(4+7-8)*8", ["verdict", "once-why",
+                                                                  "ways-meaning", "ways-count"]),
+    ]
+    for width, scheme in [(1280, "light"), (390, "dark"), (390, "light"), (1280, "dark")]:
+        driver.view(width, 900, scheme)
+        for query, answer, ids in states:
+            link(browser, driver.page, query)
+            press(browser, "hint")
+            type_into(browser, "answer", answer)
+            browser.key("Enter", "Enter", 13, "\r")
+            what = "%s at %d, %s" % (query, width, scheme)
+            run.compare(what + ": the text", [], browser.evaluate(TEXT_CONTRAST % json.dumps(ids)))
+            run.compare(what + ": the boundaries", "at least 3:1", browser.evaluate(CONTRAST))
+            run.compare(what + ": no sideways scrolling", True, driver.fits())
+            if run.outdir:
+                os.makedirs(run.outdir, exist_ok=True)
+                driver.shot(os.path.join(run.outdir, "play-%s-%d-%s.png"
+                                         % (query.split("&")[-1].split("=")[0], width, scheme)))
+    browser.call("Emulation.clearDeviceMetricsOverride")
 
 
 @check("module")
