@@ -31,7 +31,7 @@ NOTE_PAIRS_SHOWN = ("The four forms give no solution for this card: the solution
                     "of the form (a o b) o (c o d).")
 # Of a card as typed, where no bracketing makes 24.
 NO_WAY = "No way makes 24 from %s, in any bracketing."
-NOTE_DEALT = "Dealt: %s. Solve shows its lines."
+NOTE_DEALT = "Dealt: %s. Solve shows its solutions."
 # With Try first, of a card as typed that makes 24.
 HIDDEN = {1: "%s makes 24, in 1 way over all five bracketings."}
 HIDDEN_MANY = "%s makes 24, in %d different ways over all five bracketings."

@@ -405,7 +405,7 @@
     const query = new URLSearchParams();
     setChoices(query);
     setAddress(query);
-    note.textContent = 'Dealt: ' + numbers.slice(0, 4).join(' ') + '. Solve shows its lines.';
+    note.textContent = 'Dealt: ' + numbers.slice(0, 4).join(' ') + '. Solve shows its solutions.';
   }
 
   // What the parts of the play get: the module, the fields' reading, the
