@@ -151,8 +151,8 @@
       unbroken('(a o b) o (c o d)'), ' gives ' + solutionsWord(pairCount) + '. ', offer);
   }
 
-  // With "each way once", every way by the first line that makes it, with
-  // how many lines make it; else the lines, each once if so chosen.
+  // With "each way once", every way by the first solution that makes it,
+  // with how many solutions make it; else the lines, each once if so chosen.
   function textToShow(result) {
     if (!ways.checked) {
       return linesToShow(result.lines);
