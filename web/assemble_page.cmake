@@ -1,12 +1,15 @@
 # Makes the one file of the page: the template with the version, the page's
 # script and the module's script (WebAssembly inside) put in their places,
 # and its Content-Security-Policy naming the two scripts and the style by
-# their hashes.
+# their hashes. The page's script is its files one after another, in the
+# order given (a list), so that each part of it is a file of its own and
+# the page still runs one script of its own.
 #
-# cmake -DTEMPLATE=card24.html.in -DMODULE=card24_module.js -DSCRIPT=page.js
+# cmake -DTEMPLATE=card24.html.in -DMODULE=card24_module.js
+#       "-DSCRIPTS=try_first.js;answer.js;hints.js;page.js"
 #       -DVERSION=1.0.0 -DOUTPUT=card24.html -P assemble_page.cmake
 
-foreach(name TEMPLATE MODULE SCRIPT VERSION OUTPUT)
+foreach(name TEMPLATE MODULE SCRIPTS VERSION OUTPUT)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "assemble_page.cmake needs -D${name}=...")
   endif()
@@ -14,7 +17,11 @@ endforeach()
 
 file(READ "${TEMPLATE}" page)
 file(READ "${MODULE}" module)
-file(READ "${SCRIPT}" script)
+set(script "")
+foreach(part IN LISTS SCRIPTS)
+  file(READ "${part}" text)
+  string(APPEND script "${text}")
+endforeach()
 
 # A script ends at the first "</script" in it, whatever comes after; neither
 # may hold one, nor the marks of the template.

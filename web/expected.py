@@ -25,21 +25,25 @@ NOTE_TOO_SMALL = (
     "A margin this small lets nothing count, not even an exact 24: a value must lie strictly "
     "between 24 - margin and 24 + margin, and in double precision both of them come out as 24 "
     "itself. An exact 24 counts with a margin above 1.7763568394002505e-15.")
-NOTE_OFFER = ("The four forms give no line for this card, but the form (a o b) o (c o d) gives "
-              "%d. Show them")
-NOTE_PAIRS_SHOWN = ("The four forms give no line for this card: the lines shown are all of the "
-                    "form (a o b) o (c o d).")
-NOTE_BRACKETS = (
-    "card24 tries four forms of brackets: ((a o b) o c) o d, (a o (b o c)) o d, "
-    "a o ((b o c) o d) and a o (b o (c o d)). A card that makes 24 only as (a o b) o (c o d), "
-    "such as 1 1 1 11 with (1 + 1) * (1 + 11), has no line here.")
-NOTE_DEALT = "Dealt: %s. Solve shows its lines."
+NOTE_OFFER = ("The four forms give no solution for this card, but the form (a o b) o (c o d) "
+              "gives %s. Show them")
+NOTE_PAIRS_SHOWN = ("The four forms give no solution for this card: the solutions shown are all "
+                    "of the form (a o b) o (c o d).")
+# Of a card as typed, where no bracketing makes 24.
+NO_WAY = "No way makes 24 from %s, in any bracketing."
+NOTE_DEALT = "Dealt: %s. Solve shows its solutions."
+# With Try first, of a card as typed that makes 24.
+HIDDEN = {1: "%s makes 24, in 1 way over all five bracketings."}
+HIDDEN_MANY = "%s makes 24, in %d different ways over all five bracketings."
 
-PAIRS = "%d more in the form (a o b) o (c o d)."
-WAYS = {1: "1 way in these lines."}
-WAYS_MANY = "%d different ways in these lines."
-WAY = {1: "%s   (1 line)"}
-WAY_MANY = "%s   (%d lines)"
+SOLUTIONS = {1: "1 solution"}
+SOLUTIONS_MANY = "%d solutions"
+PAIRS = {1: "1 more solution in the form (a o b) o (c o d)."}
+PAIRS_MANY = "%d more solutions in the form (a o b) o (c o d)."
+WAYS = {1: "1 way among these solutions."}
+WAYS_MANY = "%d different ways among these solutions."
+WAY = {1: "%s   (1 solution)"}
+WAY_MANY = "%s   (%d solutions)"
 TIMES = "%s   (%d times)"
 
 # Cards that show how the search and the number format behave.
@@ -101,13 +105,12 @@ def note(card, choices):
     # Python's floats are the search's doubles.
     if 24 - margin == 24 and 24 + margin == 24:
         return NOTE_TOO_SMALL
+    pairs = card.result["pairCount"] if "pairs" in choices else card.offer
+    if pairs == 0:
+        return NO_WAY % " ".join(text.strip() for text in card.texts[:4])
     if "pairs" in choices:
-        return NOTE_PAIRS_SHOWN if card.result["pairCount"] > 0 else ""
-    if card.offer > 0:
-        return NOTE_OFFER % card.offer
-    if all(number == int(number) for number in card.numbers[:4]):
-        return NOTE_BRACKETS
-    return ""
+        return NOTE_PAIRS_SHOWN
+    return NOTE_OFFER % (SOLUTIONS[1] if pairs == 1 else SOLUTIONS_MANY % pairs)
 
 
 def lines_once(lines):
@@ -134,9 +137,11 @@ def shown(card, choices=()):
     text += "count: %s\n" % (COUNT % result["count"]) + errors
     if result["count"] == 0 and note(card, choices):
         text += "note: %s\n" % note(card, choices)
+    pairs = result["pairCount"] if "pairs" in choices else 0
     if "pairs" in choices:
-        text += "pairs: %s\n" % (PAIRS % result["pairCount"])
-    if "ways" in choices:
+        text += "pairs: %s\n" % (PAIRS[1] if pairs == 1 else PAIRS_MANY % pairs)
+    # The ways are counted where there are solutions to count them in.
+    if "ways" in choices and result["count"] + pairs > 0:
         ways = len(result["ways"])
         text += "ways: %s\n" % (WAYS[1] if ways == 1 else WAYS_MANY % ways)
     return text

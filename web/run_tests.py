@@ -4,8 +4,9 @@
     run_tests.py SUITE --page card24.html [--node NODE] [--chromium CHROMIUM]
                  [--native CARD24] [--outdir DIR] [--only CHECK]
 
-The suites are module and native (module_test.py, under node), page and
-dump (page_test.py, in headless Chromium). Each check reports its faults
+The suites are module and native (module_test.py and play_test.py, under
+node), page and dump (page_test.py) and play (play_test.py), in headless
+Chromium. Each check reports its faults
 and the run goes on; the exit status is 1 if any was found. A suite whose
 tools are not given (an empty path counts as none) exits with 77, which
 ctest counts as skipped, after saying which tool it lacks.
@@ -19,6 +20,7 @@ import time
 
 import module_test  # noqa: F401  (registers its suites)
 import page_test  # noqa: F401
+import play_test  # noqa: F401
 from suite import NEEDS, SUITES, Run
 
 SKIPPED = 77
