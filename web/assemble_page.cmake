@@ -7,7 +7,7 @@
 #
 # cmake -DTEMPLATE=card24.html.in -DMODULE=card24_module.js
 #       "-DSCRIPTS=try_first.js;answer.js;hints.js;page.js"
-#       -DVERSION=1.0.0 -DOUTPUT=card24.html -P assemble_page.cmake
+#       -DVERSION=X.Y.Z -DOUTPUT=card24.html -P assemble_page.cmake
 
 foreach(name TEMPLATE MODULE SCRIPTS VERSION OUTPUT)
   if(NOT DEFINED ${name})
