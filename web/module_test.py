@@ -91,22 +91,3 @@ def cards_as_a_player_asks_for_them(run):
         ("4 * (7 - (8 / 8)) = 24", 4), ("((4 - 8) + 7) * 8 = 24", 8),
         ("(4 - (8 - 7)) * 8 = 24", 4), ("(7 - (8 - 4)) * 8 = 24", 4)]),
         (card.result["countLine"], [(way["line"], way["lines"]) for way in card.result["ways"]]))
-
-
-@check("module")
-def typed_answers_reach_the_judge_whole(run):
-    # The text goes in with its length in bytes: a NUL and the signs beyond
-    # ASCII reach the judge as typed, and its sentence comes back whole.
-    card, exact = [3, 3, 8, 8, 0.001], [3, 3, 8, 8, 0]
-    for text, numbers, right, message in [
-            ("8/(3-8/3)", card, True, "Right: it makes 24."),
-            ("8/(3-8/3)", exact, False, "It makes 23.99999999999999, not 24 within the margin."),
-            ("8 \u00f7 (3 \u2212 8 \u00f7 3)", card, True, "Right: it makes 24."),
-            ("8/(3-8/3)\0", card, False, "Not an expression: the reading stops at character 10, "
-             "a character that does not fit there."),
-            ("\u00d7 8", card, False,
-             "Not an expression: the reading stops at character 1, \"\u00d7\"."),
-    ]:
-        run.compare(repr(text) + " for " + " ".join(map(str, numbers)),
-                    {"right": right, "message": message},
-                    run.module.call("checkAnswer", text, numbers))

@@ -66,6 +66,16 @@ class Checks:
             self.run.fail(what, "" if detail == "" else repr(detail))
 
 
+def in_the_page(steps):
+    """A check of the play suite: steps(browser, page, check) in the page
+    that the run has open, checked in the run's terms."""
+    def in_the_run(run):
+        driver = page_driver(run)
+        steps(driver.browser, driver.page, Checks(run))
+    in_the_run.__name__ = steps.__name__
+    return check("play")(in_the_run)
+
+
 def link(browser, page, query):
     browser.navigate("file://%s?%s" % (page, query))
     return browser.evaluate(SHOWN)
@@ -89,7 +99,8 @@ def press(browser, element_id):
     browser.key("Enter", "Enter", 13, "\r")
 
 
-def try_first_steps(browser, page, check):
+@in_the_page
+def try_first(browser, page, check):
     shown = link(browser, page, "card=3+3+8+8&margin=0.001&hide=1")
     check.equal("Try first: the lines", shown["solutions"], "")
     check.equal("Try first: the count", shown["count"], "")
@@ -107,7 +118,8 @@ def try_first_steps(browser, page, check):
     check.equal("Try first, solved again: the lines", browser.evaluate(SHOWN)["solutions"], "")
 
 
-def answers_steps(browser, page, check):
+@in_the_page
+def answers(browser, page, check):
     link(browser, page, "")
     for i, (card, margin, text, verdict, says) in enumerate(ANSWERS):
         fill(browser, card, margin)
@@ -141,7 +153,8 @@ def answers_steps(browser, page, check):
                 [None, "not a number", "fourth"])
 
 
-def wrong_reasons_differ_steps(browser, page, check):
+@in_the_page
+def wrong_reasons_differ(browser, page, check):
     link(browser, page, "")
     fill(browser, "3 3 8 8", "0.001")
     reasons = []
@@ -153,7 +166,8 @@ def wrong_reasons_differ_steps(browser, page, check):
     check.equal("the wrong answers' reasons, each its own", len(set(reasons)), len(reasons))
 
 
-def hints_steps(browser, page, check):
+@in_the_page
+def hints(browser, page, check):
     link(browser, page, "card=3+3+8+8&margin=0.001")
     steps = ["8 / 3 = 2.66667\n", "3 - 2.66667 = 0.333333\n", "8 / (3 - (8 / 3)) = 24\n"]
     for n in range(1, 4):
@@ -171,7 +185,8 @@ def hints_steps(browser, page, check):
     check.equal("the hint of 1 1 1 1", browser.evaluate(SHOWN)["hints"], NO_WAY + "\n")
 
 
-def no_way_steps(browser, page, check):
+@in_the_page
+def no_way(browser, page, check):
     for choices in ["", "&once=1", "&pairs=1", "&ways=1", "&pairs=1&ways=1", "&hide=1"]:
         shown = link(browser, page, "card=1+1+1+1&margin=0.001" + choices)
         check.equal("1 1 1 1 with " + (choices or "no choice"), [shown["note"], shown["ways"]],
@@ -179,7 +194,8 @@ def no_way_steps(browser, page, check):
         check.true("1 1 1 1 with %s: no #reveal" % choices, not shown["reveal"])
 
 
-def stumbles_steps(browser, page, check):
+@in_the_page
+def stumbles(browser, page, check):
     # "Show them" shows the pairing form's solutions and leaves the focus on them.
     link(browser, page, "card=1+1+1+11&margin=0.001")
     check.equal("1 1 1 11: the offer of the pairing form's solutions",
@@ -211,7 +227,8 @@ def stumbles_steps(browser, page, check):
     browser.call("Emulation.clearDeviceMetricsOverride")
 
 
-def dealing_steps(browser, page, check):
+@in_the_page
+def dealing(browser, page, check):
     # The first card that a dealer draws is 1 1 1 11, which only the pairing
     # form solves, then 3 3 8 8.
     draws = """(() => {
@@ -238,7 +255,8 @@ def dealing_steps(browser, page, check):
                 ["", expected.HIDDEN[1] % "3 3 8 8", "answer"])
 
 
-def names_steps(browser, page, check):
+@in_the_page
+def names(browser, page, check):
     link(browser, page, "card=3+3+8+8&margin=0.001&hide=1")
     press(browser, "hint")
     type_into(browser, "answer", "8/(3-8/3)")
@@ -271,7 +289,8 @@ def live(browser, element_id):
     return "%s %s" % (ax.get("role", {}).get("value"), properties.get("live", "off"))
 
 
-def console_lines_steps(browser, page, check):
+@in_the_page
+def console_lines(browser, page, check):
     # None of the play's controls on: the console's lines, after the play
     # has been used on the card.
     shown = link(browser, page, "card=3+3+8+8&margin=0.001")
@@ -286,60 +305,6 @@ def console_lines_steps(browser, page, check):
     check.equal("3 3 8 8 after the play", [shown["solutions"], shown["count"], shown["search"]],
                 [THREE_THREE_EIGHT_EIGHT, "4 solutions were found.",
                  "?card=3+3+8+8&margin=0.001"])
-
-
-@check("play")
-def try_first(run):
-    driver = page_driver(run)
-    try_first_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def answers(run):
-    driver = page_driver(run)
-    answers_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def wrong_reasons_differ(run):
-    driver = page_driver(run)
-    wrong_reasons_differ_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def hints(run):
-    driver = page_driver(run)
-    hints_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def no_way(run):
-    driver = page_driver(run)
-    no_way_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def stumbles(run):
-    driver = page_driver(run)
-    stumbles_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def dealing(run):
-    driver = page_driver(run)
-    dealing_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def names(run):
-    driver = page_driver(run)
-    names_steps(driver.browser, driver.page, Checks(run))
-
-
-@check("play")
-def console_lines(run):
-    driver = page_driver(run)
-    console_lines_steps(driver.browser, driver.page, Checks(run))
 
 
 # The text of each of the play's elements against the colour it is seen on,
