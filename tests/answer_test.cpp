@@ -44,6 +44,8 @@ const AnswerCase AnswerCases[] = {
     {"8/(3-8/3)", Card3388, 1.2e-14, "It makes 23.99999999999999, not 24 within the margin."},
     {"8/(3-8/3)", Card3388, 2e-14, Right},
     {"8*3-8+3", Card3388, 0.001, "It makes 19, not 24 within the margin."},
+    {"1+2*3*4", Card1234, 1.5, "Right: it makes 25, within the margin of 24."},
+    {"8/(3-8/3)", Card3388, 1e-20, "It makes 23.99999999999999, not 24 within the margin."},
     {"24+4e-15*1*1",
      {24, 4e-15, 1, 1},
      1e-15,
@@ -139,7 +141,8 @@ TEST(AnswerTest, JudgesEachAnswerOfTheTable) {
     const card24::AnswerVerdict verdict =
         card24::judgeAnswer(c.text.data(), c.text.size(), c.card, c.margin);
     EXPECT_EQ(verdictSentence(verdict), c.sentence) << c.text;
-    EXPECT_EQ(verdict.fault == AnswerFault::None, c.sentence == Right) << c.text;
+    EXPECT_EQ(verdict.fault == AnswerFault::None, std::strncmp(c.sentence, "Right:", 6) == 0)
+        << c.text;
   }
 }
 

@@ -393,9 +393,18 @@ char* putTyped(char* out, const AnswerVerdict& verdict) {
 std::size_t writeAnswerSentence(char* buffer, const AnswerVerdict& verdict) {
   char* p = buffer;
   switch (verdict.fault) {
-    case AnswerFault::None:
-      p = put(p, "Right: it makes 24.");
+    case AnswerFault::None: {
+      // A value within a wide margin may be far from 24 (25 under the
+      // margin 1.5): it is said as a solution line writes it, where that is
+      // not 24.
+      const NumberText value = numberText(verdict.value);
+      if (value.length == 2 && std::memcmp(value.text, "24", 2) == 0) {
+        p = put(p, "Right: it makes 24.");
+      } else {
+        p = put(putNumber(put(p, "Right: it makes "), verdict.value), ", within the margin of 24.");
+      }
       break;
+    }
     case AnswerFault::Blank:
       p = put(p, "Type an expression of the card's four numbers.");
       break;
