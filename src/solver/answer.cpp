@@ -323,12 +323,6 @@ char* put(char* out, const char* text) {
   return out + length;
 }
 
-char* putNumber(char* out, double x) {
-  const NumberText number = numberText(x);
-  std::memcpy(out, number.text, static_cast<std::size_t>(number.length));
-  return out + number.length;
-}
-
 char* putCount(char* out, std::size_t count) {
   return std::to_chars(out, out + 24, count).ptr;
 }
@@ -401,7 +395,8 @@ std::size_t writeAnswerSentence(char* buffer, const AnswerVerdict& verdict) {
       if (value.length == 2 && std::memcmp(value.text, "24", 2) == 0) {
         p = put(p, "Right: it makes 24.");
       } else {
-        p = put(putNumber(put(p, "Right: it makes "), verdict.value), ", within the margin of 24.");
+        p = put(writeNumber(put(p, "Right: it makes "), verdict.value),
+                ", within the margin of 24.");
       }
       break;
     }
@@ -423,11 +418,11 @@ std::size_t writeAnswerSentence(char* buffer, const AnswerVerdict& verdict) {
       p = put(putTyped(p, verdict), " is used more times than the card has it.");
       break;
     case AnswerFault::LeftOut:
-      p = put(putNumber(put(p, "The card's "), verdict.cardNumber), " is left out.");
+      p = put(writeNumber(put(p, "The card's "), verdict.cardNumber), " is left out.");
       break;
     case AnswerFault::DividesByZero:
       if (std::isfinite(verdict.left)) {
-        p = put(putNumber(put(p, "It divides "), verdict.left), " by zero.");
+        p = put(writeNumber(put(p, "It divides "), verdict.left), " by zero.");
       } else {
         p = put(p, "It divides by zero.");
       }

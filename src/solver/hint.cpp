@@ -24,22 +24,16 @@ void keepFirst(void* context, const Solution& solution) {
   }
 }
 
-char* putNumber(char* out, double x) {
-  const NumberText number = numberText(x);
-  std::memcpy(out, number.text, static_cast<std::size_t>(number.length));
-  return out + number.length;
-}
-
 // Three numbers of at most NumberTextCapacity chars and six more: the
 // room of a solution line is enough.
 HintLine stepLine(const Step& step) {
   HintLine line{};
-  char* p = putNumber(line.text, step.left);
+  char* p = writeNumber(line.text, step.left);
   const char op[] = {' ', operatorSymbol(step.code), ' '};
   std::memcpy(p, op, sizeof op);
-  p = putNumber(p + sizeof op, step.right);
+  p = writeNumber(p + sizeof op, step.right);
   std::memcpy(p, " = ", 3);
-  p = putNumber(p + 3, step.result);
+  p = writeNumber(p + 3, step.result);
   line.length = static_cast<std::size_t>(p - line.text);
   return line;
 }

@@ -58,6 +58,10 @@ char* putText(char* out, const NumberText& number) {
 
 }  // namespace
 
+char* writeNumber(char* out, double x) {
+  return putNumber(out, x);
+}
+
 NumberText numberText(double x) {
   NumberText number{};
   number.length = static_cast<int>(putNumber(number.text, x) - number.text);

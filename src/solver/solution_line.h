@@ -35,6 +35,10 @@ struct NumberText {
 
 NumberText numberText(double x);
 
+// Writes the text of x as a line writes it at out, which has room for
+// NumberTextCapacity chars, and returns the end of what it wrote.
+char* writeNumber(char* out, double x);
+
 // Writes the line of the given shape (1 to 4, or PairShape, written
 // "(a o1 b) o2 (c o3 d) = r") for the numbers a to d, as numbers[0] to
 // numbers[3], the operators o1 to o3 in reading order and the value, with
