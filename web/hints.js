@@ -37,7 +37,8 @@ function card24Hints(page) {
       card = key(read.numbers);
       steps = page.module.hintSteps(read.numbers);
       if (steps.length === 0) {
-        hints.textContent = page.noWay(read.card) + '\n';
+        // Where the margin lets nothing count, that is why, not the card.
+        hints.textContent = (page.marginNote(read.numbers[4]) || page.noWay(read.card)) + '\n';
         button.setAttribute('aria-disabled', 'true');
         return;
       }

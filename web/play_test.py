@@ -183,6 +183,12 @@ def hints(browser, page, check):
     fill(browser, "1 1 1 1", "0.001")
     press(browser, "hint")
     check.equal("the hint of 1 1 1 1", browser.evaluate(SHOWN)["hints"], NO_WAY + "\n")
+    # Where the margin lets nothing count, the hint says so, not that no way
+    # makes 24.
+    fill(browser, "3 3 8 8", "0")
+    press(browser, "hint")
+    check.equal("the hint of 3 3 8 8 at the margin 0", browser.evaluate(SHOWN)["hints"],
+                expected.NOTE_NOT_POSITIVE + "\n")
 
 
 @in_the_page
