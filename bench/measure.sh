@@ -20,14 +20,33 @@
 # runs of 550 and 50 cards without a solution (so start-up drops out),
 # divided by 500 cards of 24 x 64 x 4 trials.
 #
+# With --check, it times nothing: it counts the instructions alone and
+# checks them against the figures that doc/development.md (Figures) gives
+# for a Release build, each workload's and the search's per trial, and
+# fails where one is more than Tolerance percent off, or where the document
+# does not state it once.
+#
 # Usage: bench/measure.sh [BUILD_DIR] [ROUNDS] [BASELINE]   (build, 21 rounds)
+#        bench/measure.sh --check [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+checking=
+if [ "${1:-}" = --check ]; then
+  checking=1
+  shift
+fi
 build=${1:-build}
 rounds=${2:-21}
 baseline=${3:-}
+[ -z "$checking" ] || { rounds=0; baseline=; }
 card24=$build/card24
+document=doc/development.md
+Tolerance=2
 [ -x "$card24" ] || { echo "measure.sh: no $card24; build first" >&2; exit 1; }
+if [ -n "$checking" ] && ! command -v valgrind >/dev/null; then
+  echo "measure.sh: --check needs valgrind (package valgrind)" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -81,6 +100,29 @@ run_instructions() {
   awk '/^summary:/ { print $2 }' "$work/callgrind.run"
 }
 
+# check_figure WHAT COUNTED PATTERN: the figure that PATTERN, an extended
+# regular expression whose first group is the number, finds once in the
+# document's Figures, against COUNTED; the figure is in millions where
+# PATTERN ends in "million".
+failed=0
+check_figure() {
+  local what=$1 counted=$2 pattern=$3 found scale=1
+  found=$(awk '/^### Figures/ { on = 1; next } /^### / { on = 0 } on' "$document" |
+    tr '\n' ' ' | grep -oE "$pattern" | sed -E "s/$pattern/\\1/" || true)
+  if [ "$(grep -c . <<<"$found")" -ne 1 ]; then
+    echo "measure.sh: $document does not state the instructions of $what once" >&2
+    failed=1
+    return
+  fi
+  [[ $pattern == *million* ]] && scale=1000000
+  echo "  $what: $counted; $document: $found"
+  awk -v c="$counted" -v f="$found" -v s="$scale" -v t="$Tolerance" \
+    'BEGIN { d = c / (f * s) - 1; exit (d > t / 100 || d < -t / 100) }' || {
+    echo "measure.sh: $what: $counted, more than $Tolerance % off the $found of $document" >&2
+    failed=1
+  }
+}
+
 # writes COMMAND...: the number of writes the command makes on the input.
 writes() {
   strace -f -c -e trace=write -o "$work/strace" "$@" <"$work/input" >/dev/null 2>&1
@@ -116,6 +158,17 @@ for workload in lines unsolved; do
     done
     echo "${times[*]}" >>"$work/times"
   done
+  if [ -n "$checking" ]; then
+    echo "$workload: 2000 cards at margin 0.001, $lines solution lines:"
+    if [ "$workload" = lines ]; then
+      row='random cards, lines'
+    else
+      row='cards without a solution'
+    fi
+    check_figure "a whole run" "$(run_instructions "$card24")" \
+      "\\| $row +\\|[^|]*\\| ([0-9]+(\\.[0-9]+)?) million"
+    continue
+  fi
   echo "$workload: 2000 cards at margin 0.001, $lines solution lines, median of $rounds rounds:"
   for ((i = 1; i < count; i++)); do
     echo "  card24 / ${names[i]}: $(median $((i + 1)))"
@@ -145,8 +198,14 @@ if command -v valgrind >/dev/null; then
   }
   small=$(instructions 50)
   large=$(instructions 550)
+  per_trial=$(awk -v d="$((large - small))" 'BEGIN { printf "%.2f", d / (500 * 24 * 64 * 4) }')
   echo "search: $((large - small)) instructions for 500 cards without a solution," \
-    "$(awk -v d="$((large - small))" 'BEGIN { printf "%.2f", d / (500 * 24 * 64 * 4) }') per trial"
+    "$per_trial per trial"
+  if [ -n "$checking" ]; then
+    check_figure "a trial of the search" "$per_trial" \
+      "takes ([0-9]+(\\.[0-9]+)?) instructions per trial"
+  fi
 else
   echo "search: valgrind not found, no instruction count"
 fi
+exit "$failed"
