@@ -6,7 +6,7 @@
 # ZIP: its files, its README's text, and the same bytes from a second build
 # of the commit.
 # Sourced by .ci/run, which sets scratch, jobs and native (the native binary)
-# and gives unpack_zip and readme_names_held.
+# and gives unpack_zip, readme_names_held and crlf_only.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== web page: emscripten, and its tests under node and in headless Chromium"
@@ -112,6 +112,7 @@ want="./$folder/LICENSE.txt ./$folder/README.txt ./$folder/card24.html "
 # build, to man or to the documents of the source tree.
 web_readme=$web_test/zip/$folder/README.txt
 readme_names_held "web ZIP" "$web_readme"
+crlf_only "web ZIP" "$web_test/zip/$folder"/{LICENSE,README}.txt
 if grep -qiE '\bman card24|doc/|cmake|emscripten' "$web_readme" ||
   ! grep -q '^Open card24\.html' "$web_readme" ||
   ! grep -qF 'card24.html?card=3+3+8+8&margin=0.001' "$web_readme"; then

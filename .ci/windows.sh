@@ -11,7 +11,7 @@
 # that names only those.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary) and gives random_cards,
-# unpack_zip and readme_names_held.
+# unpack_zip, readme_names_held and crlf_only.
 : "${scratch:?set by .ci/run}" "${jobs:?set by .ci/run}" "${native:?set by .ci/run}"
 
 echo "== Windows: x86_64-w64-mingw32-g++, posix and win32 threads, static"
@@ -93,13 +93,7 @@ grep -q $'^EXIT STATUS\r$' "$scratch/zip/$folder/card24.txt" &&
   echo "card24 CI: card24.txt in the ZIP is not the manual as plain text" >&2
   exit 1
 }
-# Every line of the text files ends in CRLF, for Notepad before Windows 10.
-for text in LICENSE.txt README.txt card24.txt; do
-  if grep -q $'[^\r]$' "$scratch/zip/$folder/$text" || grep -q '^$' "$scratch/zip/$folder/$text"; then
-    echo "card24 CI: $text in the ZIP has lines that do not end in CRLF" >&2
-    exit 1
-  fi
-done
+crlf_only "Windows ZIP" "$scratch/zip/$folder"/{LICENSE,README,card24}.txt
 # The README is the Windows users' own: each file it names is in the ZIP, and
 # it sends no one to man or to the documents of the source tree.
 readme_names_held "Windows ZIP" "$scratch/zip/$folder/README.txt"
