@@ -131,6 +131,8 @@ const AnswerCase AnswerCases[] = {
     {"8<b>", Card3388, 0.001, "Not an expression: the reading stops at character 2, \"<\"."},
     {"8/(3-8/3)=24", Card3388, 0.001,
      "Not an expression: the reading stops at character 10, \"=\"."},
+    {"8/(3-8/3)\"", Card3388, 0.001,
+     "Not an expression: the reading stops at character 10, a quotation mark."},
     {"1e+/(3-8/3)", Card3388, 0.001, "Not an expression: the reading stops at character 4, \"/\"."},
     {"1e400", Card3388, 0.001, "The number at character 1 is too large for a double."},
     {"0+8/(3-8/1e400)", Card3388, 0.001, "The number at character 10 is too large for a double."},

@@ -356,6 +356,9 @@ char* putStop(char* out, const AnswerVerdict& verdict) {
     case StopAt::End:
       return put(out, "the end");
     case StopAt::Printable:
+      if (verdict.character == '"') {
+        return put(out, "a quotation mark");
+      }
       out = put(out, "\"");
       *out++ = verdict.character;
       return put(out, "\"");
