@@ -21,17 +21,26 @@
 // Text goes into the module's memory with its length, so that the reader
 // sees every character, a NUL among them; what the module gives back comes
 // out of it, through the module's own helpers.
-Module['readField'] = function (text) {
+// use(address, length) with text in the module's memory, its length bytes
+// of UTF-8 at address; gives what use gives.
+function withText(text, use) {
   const length = Module['lengthBytesUTF8'](text);
-  const textAddress = Module['_malloc'](length + 1);
-  const valueAddress = Module['_malloc'](8);
-  Module['stringToUTF8'](text, textAddress, length + 1);
-  const message =
-    Module['UTF8ToString'](Module['_card24ReadField'](textAddress, length, valueAddress));
-  const value = Module['getValue'](valueAddress, 'double');
-  Module['_free'](valueAddress);
-  Module['_free'](textAddress);
-  return { message: message, value: value };
+  const address = Module['_malloc'](length + 1);
+  Module['stringToUTF8'](text, address, length + 1);
+  const result = use(address, length);
+  Module['_free'](address);
+  return result;
+}
+
+Module['readField'] = function (text) {
+  return withText(text, function (textAddress, length) {
+    const valueAddress = Module['_malloc'](8);
+    const message =
+      Module['UTF8ToString'](Module['_card24ReadField'](textAddress, length, valueAddress));
+    const value = Module['getValue'](valueAddress, 'double');
+    Module['_free'](valueAddress);
+    return { message: message, value: value };
+  });
 };
 
 Module['searchCard'] = function (numbers, options) {
@@ -85,14 +94,12 @@ Module['marginReach'] = function (margin) {
 };
 
 Module['checkAnswer'] = function (text, numbers) {
-  const length = Module['lengthBytesUTF8'](text);
-  const textAddress = Module['_malloc'](length + 1);
-  const rightAddress = Module['_malloc'](4);
-  Module['stringToUTF8'](text, textAddress, length + 1);
-  const message = Module['UTF8ToString'](Module['_card24CheckAnswer'](textAddress, length,
-    numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], rightAddress));
-  const right = Module['getValue'](rightAddress, 'i32') === 1;
-  Module['_free'](rightAddress);
-  Module['_free'](textAddress);
-  return { right: right, message: message };
+  return withText(text, function (textAddress, length) {
+    const rightAddress = Module['_malloc'](4);
+    const message = Module['UTF8ToString'](Module['_card24CheckAnswer'](textAddress, length,
+      numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], rightAddress));
+    const right = Module['getValue'](rightAddress, 'i32') === 1;
+    Module['_free'](rightAddress);
+    return { right: right, message: message };
+  });
 };
