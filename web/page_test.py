@@ -162,6 +162,12 @@ POLICY = """new Promise((resolve) => {
 })"""
 
 
+def fill_fields(browser, texts):
+    """Puts the five texts into the fields, and sends nothing."""
+    browser.evaluate("%s.forEach((name, i) => { document.getElementById(name).value = %s[i]; })"
+                     % (json.dumps(FIELDS), json.dumps(texts)))
+
+
 class Page:
     def __init__(self, browser, page):
         self.browser = browser
@@ -179,10 +185,8 @@ class Page:
     def form(self, texts):
         """Puts the five texts into the fields and sends the form, as the
         Solve button does."""
-        self.browser.evaluate("""(() => {
-          %s.forEach((name, i) => { document.getElementById(name).value = %s[i]; });
-          document.getElementById('card').requestSubmit();
-        })()""" % (json.dumps(FIELDS), json.dumps(texts)))
+        fill_fields(self.browser, texts)
+        self.browser.evaluate("document.getElementById('card').requestSubmit()")
         return self.shown()
 
     def keys(self, texts):

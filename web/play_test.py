@@ -18,7 +18,7 @@ import json
 import os
 
 import expected
-from page_test import CONTRAST
+from page_test import CONTRAST, fill_fields
 from page_test import page as page_driver
 from suite import check, suite
 
@@ -82,9 +82,7 @@ def link(browser, page, query):
 
 
 def fill(browser, card, margin):
-    names = ["first", "second", "third", "fourth", "margin"]
-    browser.evaluate("""%s.forEach((name, i) => { document.getElementById(name).value = %s[i]; })"""
-                     % (json.dumps(names), json.dumps(card.split() + [margin])))
+    fill_fields(browser, card.split() + [margin])
 
 
 def type_into(browser, element_id, text):
