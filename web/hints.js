@@ -37,8 +37,7 @@ function card24Hints(page) {
       card = key(read.numbers);
       steps = page.module.hintSteps(read.numbers);
       if (steps.length === 0) {
-        // Where the margin lets nothing count, that is why, not the card.
-        hints.textContent = (page.marginNote(read.numbers[4]) || page.noWay(read.card)) + '\n';
+        hints.textContent = page.noWay(read.numbers, read.card) + '\n';
         button.setAttribute('aria-disabled', 'true');
         return;
       }

@@ -417,9 +417,10 @@
       readCard: function () {
         return readCard(module, true);
       },
-      noWay: noWay,
-      marginNote: function (margin) {
-        return marginNote(module, margin);
+      // Why no way makes 24 from a card, once all five bracketings have
+      // been tried: the margin, where it lets no value count, else the card.
+      noWay: function (numbers, card) {
+        return marginNote(module, numbers[4]) || noWay(card);
       },
       showResult: function () {
         if (shown !== null) {

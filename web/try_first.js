@@ -42,12 +42,9 @@ function card24TryFirst(page) {
       }
       const n = wayCount(shown.numbers);
       reveal.hidden = n === 0;
-      const margin = page.marginNote(shown.numbers[4]);
-      if (margin !== '') {
-        return margin;
-      }
+      // A margin that lets no value count leaves no way either.
       if (n === 0) {
-        return page.noWay(shown.card);
+        return page.noWay(shown.numbers, shown.card);
       }
       return shown.card + ' makes 24, in ' + (n === 1 ? '1 way' : n + ' different ways') +
         ' over all five bracketings.';
