@@ -10,7 +10,7 @@
 // hold no byte of the text but a printable one where the reading stops.
 #include "reading/number_reader.h"
 #include "reading/text_source.h"
-#include "solver/answer.h"
+#include "play/answer.h"
 #include "solver/target.h"
 
 #include <cstddef>

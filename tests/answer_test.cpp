@@ -1,8 +1,10 @@
-#include "solver/answer.h"
+#include "play/answer.h"
 
-#include "solver/pairs.h"
+#include "play/pairs.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
+
+#include "support/collected_solutions.h"
 
 #include <gtest/gtest.h>
 
@@ -148,29 +150,21 @@ TEST(AnswerTest, JudgesEachAnswerOfTheTable) {
   }
 }
 
-struct LinesOfCard {
-  std::vector<card24::Solution> solutions;
-};
-
-void keepSolution(void* context, const card24::Solution& solution) {
-  static_cast<LinesOfCard*>(context)->solutions.push_back(solution);
-}
-
 // Every line the search gives for a card, and every line of the pairing
 // form, read back without its " = " and value, is right for its card and
 // makes the line's value, bit for bit.
 TEST(AnswerTest, JudgesEverySolutionLineOfTheCardsOneToThirteenRight) {
-  LinesOfCard lines;
+  std::vector<card24::Solution> solutions;
   std::size_t judged = 0;
   for (int a = 1; a <= 13; ++a) {
     for (int b = a; b <= 13; ++b) {
       for (int c = b; c <= 13; ++c) {
         for (int d = c; d <= 13; ++d) {
           const Card card{double(a), double(b), double(c), double(d)};
-          lines.solutions.clear();
-          card24::findSolutions(card, 0.001, {keepSolution, &lines});
-          card24::searchPairs(card, 0.001, {keepSolution, &lines});
-          for (const card24::Solution& solution : lines.solutions) {
+          solutions.clear();
+          card24::findSolutions(card, 0.001, solutionsInto(solutions));
+          card24::searchPairs(card, 0.001, solutionsInto(solutions));
+          for (const card24::Solution& solution : solutions) {
             char line[card24::SolutionLineCapacity];
             const std::string text(line, card24::formatSolution(line, solution));
             const std::string expression = text.substr(0, text.rfind(" = "));

@@ -95,7 +95,7 @@ TEST(ConsoleReader, ReadsEverythingThatArrivesThenEnds) {
     ConsoleReader reader{feed.readEnd()};
     double values[5] = {};
     for (double& value : values) {
-      EXPECT_EQ(readNumber(reader, value).result, ReadResult::Read) << nonBlocking;
+      EXPECT_EQ(readConsoleNumber(reader, value).result, ReadResult::Read) << nonBlocking;
     }
     EXPECT_EQ(values[3], 42.5) << nonBlocking;
     EXPECT_EQ(values[4], 0.1) << nonBlocking;
@@ -104,7 +104,7 @@ TEST(ConsoleReader, ReadsEverythingThatArrivesThenEnds) {
       EXPECT_EQ(readAnswer(reader, answer).result, ReadResult::Read) << nonBlocking;
       EXPECT_EQ(answer, expected) << nonBlocking;
     }
-    const Reading end = readAnswer(reader, answer);
+    const ConsoleRead end = readAnswer(reader, answer);
     EXPECT_EQ(end.result, ReadResult::Ended) << nonBlocking;
     EXPECT_EQ(end.error, 0) << nonBlocking;
     // The non-blocking pipe was found empty before each piece and the end.
@@ -128,7 +128,7 @@ TEST(ConsoleReader, AFailedReadEndsTheInputWithItsError) {
     ConsoleReader reader{c.fd};
     double value = 0.0;
     for (int i = 0; i < 2; ++i) {
-      const Reading read = readNumber(reader, value);
+      const ConsoleRead read = readConsoleNumber(reader, value);
       EXPECT_EQ(read.result, ReadResult::Ended) << c.what;
       EXPECT_EQ(read.error, c.error) << c.what;
     }
@@ -186,16 +186,17 @@ TEST(ConsoleReader, InputThatFailsInsideAnItem) {
       ConsoleReader reader{StandardInput};
       double value = 0.0;
       char answer = 0;
-      const Reading first = answering ? readAnswer(reader, answer) : readNumber(reader, value);
+      const ConsoleRead first =
+          answering ? readAnswer(reader, answer) : readConsoleNumber(reader, value);
       EXPECT_EQ(first.result, answering ? c.answer : c.number) << c.text << answering;
       EXPECT_EQ(first.error, first.result == Ended ? c.error : 0) << c.text << answering;
       EXPECT_EQ(first.atEnd, !answering && c.atEnd) << c.text << answering;
       // Whatever came first, the input ends with its error, and stays so.
-      Reading next = first;
+      ConsoleRead next = first;
       for (int reads = 0; next.result != Ended && reads < 3; ++reads) {
-        next = readNumber(reader, value);
+        next = readConsoleNumber(reader, value);
       }
-      const Reading again = readNumber(reader, value);
+      const ConsoleRead again = readConsoleNumber(reader, value);
       EXPECT_EQ(again.result, Ended) << c.text << answering;
       EXPECT_EQ(next.error, c.error) << c.text << answering;
       EXPECT_EQ(again.error, c.error) << c.text << answering;

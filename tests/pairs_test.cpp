@@ -1,7 +1,9 @@
-#include "solver/pairs.h"
+#include "play/pairs.h"
 
 #include "solver/arrangement.h"
 #include "solver/solution_line.h"
+
+#include "support/collected_solutions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,9 @@ using namespace card24;
 
 const double Infinity = std::numeric_limits<double>::infinity();
 
-void collect(void* context, const Solution& solution) {
-  static_cast<std::vector<Solution>*>(context)->push_back(solution);
-}
-
 std::vector<Solution> pairsOf(const Card& card, double margin) {
   std::vector<Solution> solutions;
-  searchPairs(card, margin, {collect, &solutions});
+  searchPairs(card, margin, solutionsInto(solutions));
   return solutions;
 }
 
@@ -106,6 +104,20 @@ TEST(SearchPairs, KnownCards) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "(1 + 3) * (2 + 4) = 24"), lines.end());
 }
 
+// A sink that wants no more stops the search after the one it refused.
+TEST(SearchPairs, StopsWhenTheSinkWantsNoMore) {
+  const Card card{1, 1, 1, 11};
+  const std::size_t all = pairsOf(card, 0.001).size();
+  ASSERT_GT(all, 2u);
+  for (int room : {0, 1, 2}) {
+    LimitedSolutions limited;
+    limited.room = room;
+    searchPairs(card, 0.001, solutionsInto(limited));
+    EXPECT_EQ(limited.offered, room + 1) << room;
+    EXPECT_EQ(limited.kept.size(), static_cast<std::size_t>(room)) << room;
+  }
+}
+
 // searchPairs must give what the literal loop gives, line for line, on
 // cards of whole numbers, fractions, zeros of both signs and huge values,
 // at margins from none to every value; and leave the card as it was.
@@ -127,7 +139,7 @@ TEST(SearchPairs, SearchesAsTheLiteralLoopDoes) {
     for (double margin : margins) {
       Card searched = card;
       std::vector<Solution> solutions;
-      searchPairs(searched, margin, {collect, &solutions});
+      searchPairs(searched, margin, solutionsInto(solutions));
       char name[160];
       std::snprintf(name, sizeof name, "%.17g %.17g %.17g %.17g at %.17g", card.first, card.second,
                     card.third, card.fourth, margin);

@@ -5,6 +5,7 @@
 #include "solver/solution_line.h"
 #include "solver/target.h"
 #include "support/collected_lines.h"
+#include "support/collected_solutions.h"
 #include "support/memory_system.h"
 #include "support/shape_value.h"
 
@@ -254,10 +255,6 @@ TEST(SearchCard, SearchesAsTheLiteralLoopDoes) {
   }
 }
 
-void collect(void* context, const Solution& solution) {
-  static_cast<std::vector<Solution>*>(context)->push_back(solution);
-}
-
 // findSolutions gives searchCard's lines as values: formatted, they are the
 // same lines in the same order, and the card is left as it was.
 TEST(FindSolutions, GivesTheLinesOfSearchCard) {
@@ -266,7 +263,7 @@ TEST(FindSolutions, GivesTheLinesOfSearchCard) {
       const std::string name = describe(card, margin);
       Card given = card;
       std::vector<Solution> solutions;
-      findSolutions(given, margin, {collect, &solutions});
+      findSolutions(given, margin, solutionsInto(solutions));
       std::vector<std::string> lines;
       for (const Solution& solution : solutions) {
         char line[SolutionLineCapacity];
@@ -276,6 +273,26 @@ TEST(FindSolutions, GivesTheLinesOfSearchCard) {
       EXPECT_TRUE(given.first == card.first && given.second == card.second &&
                   given.third == card.third && given.fourth == card.fourth)
           << name;
+    }
+  }
+}
+
+// A sink that wants no more stops the search: it is offered one solution
+// past its room and no other, and what it kept is the start of them all.
+TEST(FindSolutions, StopsWhenTheSinkWantsNoMore) {
+  const Card card{1, 2, 3, 4};
+  std::vector<Solution> all;
+  findSolutions(card, 0.001, solutionsInto(all));
+  ASSERT_EQ(all.size(), 192u);
+  for (int room : {0, 1, 7, 191}) {
+    LimitedSolutions limited;
+    limited.room = room;
+    findSolutions(card, 0.001, solutionsInto(limited));
+    EXPECT_EQ(limited.offered, room + 1) << room;
+    ASSERT_EQ(limited.kept.size(), static_cast<std::size_t>(room));
+    for (int i = 0; i < room; ++i) {
+      EXPECT_EQ(limited.kept[i].shape, all[i].shape) << room << " " << i;
+      EXPECT_EQ(limited.kept[i].o3, all[i].o3) << room << " " << i;
     }
   }
 }

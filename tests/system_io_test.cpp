@@ -106,8 +106,8 @@ std::string scriptProblems(const ScriptedSystem& system) {
 std::string numbersUntilTheEnd(ConsoleReader& reader, int& error) {
   std::ostringstream numbers;
   double value = 0.0;
-  Reading read = readNumber(reader, value);
-  for (; read.result == ReadResult::Read; read = readNumber(reader, value)) {
+  ConsoleRead read = readConsoleNumber(reader, value);
+  for (; read.result == ReadResult::Read; read = readConsoleNumber(reader, value)) {
     numbers << (numbers.tellp() > 0 ? " " : "") << value;
   }
   error = read.error;
@@ -123,7 +123,7 @@ TEST(SystemIo, ScriptedCallsThroughTheReaderAndTheWriter) {
       ConsoleReader reader{Descriptor};
       arrived = numbersUntilTheEnd(reader, error);
       double value = 0.0;
-      const Reading again = readNumber(reader, value);
+      const ConsoleRead again = readConsoleNumber(reader, value);
       EXPECT_EQ(again.result, ReadResult::Ended) << c.what;
       EXPECT_EQ(again.error, error) << c.what;
     } else {
@@ -150,7 +150,7 @@ TEST(SystemIo, InputReadsNothingAfterTheEnd) {
   char answer = 0;
   EXPECT_EQ(readAnswer(reader, answer).result, ReadResult::Read);
   for (int i = 0; i < 2; ++i) {
-    const Reading end = readAnswer(reader, answer);
+    const ConsoleRead end = readAnswer(reader, answer);
     EXPECT_EQ(end.result, ReadResult::Ended);
     EXPECT_EQ(end.error, 0);
   }

@@ -1,7 +1,10 @@
-#include "solver/ways.h"
+#include "play/ways.h"
 
-#include "solver/pairs.h"
+#include "play/pairs.h"
+#include "solver/search.h"
 #include "solver/solution_line.h"
+
+#include "support/collected_solutions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +17,11 @@ namespace {
 
 using namespace card24;
 
-void collect(void* context, const Solution& solution) {
-  static_cast<std::vector<Solution>*>(context)->push_back(solution);
-}
-
 std::vector<Solution> solutionsOf(const Card& card, double margin, bool pairs) {
   std::vector<Solution> solutions;
-  findSolutions(card, margin, {collect, &solutions});
+  findSolutions(card, margin, solutionsInto(solutions));
   if (pairs) {
-    searchPairs(card, margin, {collect, &solutions});
+    searchPairs(card, margin, solutionsInto(solutions));
   }
   return solutions;
 }

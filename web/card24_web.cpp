@@ -14,16 +14,16 @@
 //
 // card24SolveMore(a, b, c, d, margin, pairs, ways, counts) gives what the
 // page offers beyond those lines. With pairs, the lines of the pairing form
-// (a o b) o (c o d) (solver/pairs.h) follow the console's. With ways, the
+// (a o b) o (c o d) (play/pairs.h) follow the console's. With ways, the
 // text is one line for each different way among those lines
-// (solver/ways.h), the first line that makes it after the number of lines
+// (play/ways.h), the first line that makes it after the number of lines
 // that make it and a tab, in the order of the first lines. counts[0] is
 // the number of the console's lines, counts[1] that of the pairing form's
 // (0 without pairs) and counts[2] that of the ways (0 without ways). The
 // text stays valid until the next call of either.
 //
 // card24Hint(a, b, c, d, margin, count) gives the hint for the card
-// (solver/hint.h): the steps of its first way and then its whole line,
+// (play/hint.h): the steps of its first way and then its whole line,
 // each with a line end, and their number in *count, 0 where neither the
 // console's shapes nor the pairing form have a solution. The text stays
 // valid until the next call.
@@ -38,20 +38,20 @@
 //
 // card24CheckAnswer(text, length, a, b, c, d, margin, right) judges the
 // player's own answer, length bytes of UTF-8 with any NUL among them, for
-// the card and the margin (solver/answer.h): *right is 1 where the search
+// the card and the margin (play/answer.h): *right is 1 where the search
 // would count it and 0 where not, and the text given is the verdict's
 // sentence, valid until the next call.
+#include "play/answer.h"
+#include "play/hint.h"
+#include "play/pairs.h"
+#include "play/ways.h"
 #include "reading/number_reader.h"
 #include "reading/read_message.h"
 #include "reading/text_source.h"
-#include "solver/answer.h"
 #include "solver/count_line.h"
-#include "solver/hint.h"
-#include "solver/pairs.h"
 #include "solver/search.h"
 #include "solver/solution_line.h"
 #include "solver/target.h"
-#include "solver/ways.h"
 
 #include <charconv>
 #include <cstddef>
@@ -97,8 +97,9 @@ std::string solutionLines(Card card, double margin, int& count) {
   return lines;
 }
 
-void appendSolution(void* context, const Solution& solution) {
+bool appendSolution(void* context, const Solution& solution) {
   static_cast<std::vector<Solution>*>(context)->push_back(solution);
+  return true;
 }
 
 void appendLine(std::string& lines, const Solution& solution) {

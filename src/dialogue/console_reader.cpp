@@ -37,7 +37,7 @@ void keepPlace(ConsoleReader& reader, const TextSource& text) {
 
 }  // namespace
 
-Reading readNumber(ConsoleReader& reader, double& value) {
+ConsoleRead readConsoleNumber(ConsoleReader& reader, double& value) {
   TextSource text = textOf(reader);
   ReadResult result = readNumber(text, value);
   // The scan stops at the first character that does not fit, or where the
@@ -58,7 +58,7 @@ Reading readNumber(ConsoleReader& reader, double& value) {
   return {result, 0, ranToTheEnd && result != ReadResult::Read};
 }
 
-Reading readAnswer(ConsoleReader& reader, char& answer) {
+ConsoleRead readAnswer(ConsoleReader& reader, char& answer) {
   TextSource text = textOf(reader);
   const int c = skipWhiteSpace(text);
   if (c != EndOfText) {
@@ -66,8 +66,8 @@ Reading readAnswer(ConsoleReader& reader, char& answer) {
     ++text.next;
   }
   keepPlace(reader, text);
-  return c != EndOfText ? Reading{ReadResult::Read, 0, false}
-                        : Reading{ReadResult::Ended, reader.error, false};
+  return c != EndOfText ? ConsoleRead{ReadResult::Read, 0, false}
+                        : ConsoleRead{ReadResult::Ended, reader.error, false};
 }
 
 }  // namespace card24

@@ -33,19 +33,19 @@ struct ConsoleReader {
 // the reader's error. A bad number that the end of the input cut off (1e400
 // and then nothing) is NotNumber or TooLarge with atEnd: nothing comes after
 // it that could be read in its place.
-struct Reading {
+struct ConsoleRead {
   ReadResult result;
   int error;
   bool atEnd;
 };
 
 // Reads one number as reading/number_reader.h does.
-Reading readNumber(ConsoleReader& reader, double& value);
+ConsoleRead readConsoleNumber(ConsoleReader& reader, double& value);
 
 // Reads one character other than white space, lowered where it is a letter
 // A to Z. Only that character is taken; the rest of the line stays. Gives
 // Read or Ended.
-Reading readAnswer(ConsoleReader& reader, char& answer);
+ConsoleRead readAnswer(ConsoleReader& reader, char& answer);
 
 }  // namespace card24
 

@@ -15,12 +15,12 @@ const char MarginPrompt[] = "\nEnter a margin of error: ";
 const char Question[] = "Another 24 card? (y=yes, n=no) ";
 const char Separator[] = "--------------------------------------------------------";
 
-enum class Step { Done, InputEnded, OutputFailed };
+enum class Stage { Done, InputEnded, OutputFailed };
 
-// How a step of the dialogue ended, with the error of a failed read or
+// How a stage of the dialogue ended, with the error of a failed read or
 // write (0 at the plain end of the input).
 struct Outcome {
-  Step step;
+  Stage stage;
   int error;
 };
 
@@ -47,11 +47,11 @@ void report(ConsoleWriter& errors, const char* message, const char* detail) {
 
 // The step after a prompt that could not be written.
 Outcome outputFailed(const ConsoleWriter& out) {
-  return {Step::OutputFailed, out.error};
+  return {Stage::OutputFailed, out.error};
 }
 
 int stop(Outcome outcome, ConsoleWriter& out, ConsoleWriter& errors) {
-  if (outcome.step == Step::OutputFailed) {
+  if (outcome.stage == Stage::OutputFailed) {
     report(errors, "cannot write standard output", std::strerror(outcome.error));
     return 1;
   }
@@ -76,22 +76,22 @@ Outcome askNumbers(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors,
     if (!(append(out, prompt) && flush(out))) {
       return outputFailed(out);
     }
-    Reading read{ReadResult::Read, 0, false};
+    ConsoleRead read{ReadResult::Read, 0, false};
     for (int i = 0; i < count && read.result == ReadResult::Read; ++i) {
-      read = readNumber(in, *values[i]);
+      read = readConsoleNumber(in, *values[i]);
     }
     if (read.result == ReadResult::Read) {
-      return {Step::Done, 0};
+      return {Stage::Done, 0};
     }
     if (read.result == ReadResult::Ended) {
-      return {Step::InputEnded, read.error};
+      return {Stage::InputEnded, read.error};
     }
     // A number that does not read, in the words the web page uses too.
     report(errors, readMessage(read.result), again);
     // Reported as anywhere else, but there is nothing left to ask for it
     // again with: the run ends as at the end of the input.
     if (read.atEnd) {
-      return {Step::InputEnded, 0};
+      return {Stage::InputEnded, 0};
     }
   }
 }
@@ -102,12 +102,12 @@ Outcome askAnother(ConsoleReader& in, ConsoleWriter& out, char& answer) {
     if (!(append(out, Question) && flush(out))) {
       return outputFailed(out);
     }
-    const Reading read = readAnswer(in, answer);
+    const ConsoleRead read = readAnswer(in, answer);
     if (read.result != ReadResult::Read) {
-      return {Step::InputEnded, read.error};
+      return {Stage::InputEnded, read.error};
     }
     if (answer == 'y' || answer == 'n') {
-      return {Step::Done, 0};
+      return {Stage::Done, 0};
     }
   }
 }
@@ -128,10 +128,10 @@ int runDialogue(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors) {
     int solutionCount = 0;
     Outcome outcome = askNumbers(in, out, errors, NumbersPrompt, cardNumbers, 4,
                                  "type the four numbers of the card again");
-    if (outcome.step == Step::Done) {
+    if (outcome.stage == Stage::Done) {
       outcome = askNumbers(in, out, errors, MarginPrompt, marginNumber, 1, "type the margin again");
     }
-    if (outcome.step != Step::Done) {
+    if (outcome.stage != Stage::Done) {
       return stop(outcome, out, errors);
     }
     endLine(out);
@@ -142,7 +142,7 @@ int runDialogue(ConsoleReader& in, ConsoleWriter& out, ConsoleWriter& errors) {
     endLine(out);
     endLine(out);
     outcome = askAnother(in, out, answer);
-    if (outcome.step != Step::Done) {
+    if (outcome.stage != Stage::Done) {
       return stop(outcome, out, errors);
     }
     endLine(out);

@@ -132,8 +132,7 @@ void findSolutions(const Card& card, double margin, SolutionSink sink) {
         t.o2,
         t.o3,
         shapeValue(t.shape, n[row[0]], n[row[1]], n[row[2]], n[row[3]], t.o1, t.o2, t.o3)};
-    sink.take(sink.context, solution);
-    return true;
+    return sink.take(sink.context, solution);
   });
 }
 

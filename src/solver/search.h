@@ -21,49 +21,15 @@
 #ifndef CARD24_SOLVER_SEARCH_H_
 #define CARD24_SOLVER_SEARCH_H_
 
-#include <cstddef>
+#include "solver/card.h"
 
 namespace card24 {
 
-// Where solution lines go. write(context, line, length) gets one whole
-// line with its line end and returns whether it was written whole; once
-// it has returned false, the search writes no more lines, and the count
-// holds only the lines written whole.
-struct LineOutput {
-  bool (*write)(void* context, const char* line, std::size_t length);
-  void* context;
-};
-
-struct Card {
-  double first;
-  double second;
-  double third;
-  double fourth;
-};
-
 void searchCard(Card& card, double margin, int& solutionCount, LineOutput output);
 
-// One solution as values rather than text: the numbers a to d in the order
-// of its line, its shape (shapes.h: 1 to 4, or PairShape), its operators in reading
-// order and its value.
-struct Solution {
-  double number[4];
-  int shape;
-  int o1;
-  int o2;
-  int o3;
-  double value;
-};
-
-// Where solutions go as values: take(context, solution) gets each in turn.
-struct SolutionSink {
-  void (*take)(void* context, const Solution& solution);
-  void* context;
-};
-
 // Hands sink the solutions whose lines searchCard() writes for the card and
-// the margin, in the same order, one for each line, and formats nothing.
-// The card is left as it is.
+// the margin, in the same order, one for each line, until the sink wants no
+// more, and formats nothing. The card is left as it is.
 void findSolutions(const Card& card, double margin, SolutionSink sink);
 
 // Each evaluates its shape; when the value hits the target it hands the

@@ -13,19 +13,10 @@
 #ifndef CARD24_SOLVER_SHAPES_H_
 #define CARD24_SOLVER_SHAPES_H_
 
+#include "solver/card.h"
 #include "solver/operators.h"
 
 namespace card24 {
-
-constexpr int PairShape = 5;
-
-// One step: code applied to left and right gives result.
-struct Step {
-  int code;
-  double left;
-  double right;
-  double result;
-};
 
 struct ShapeSteps {
   Step step[3];

@@ -12,7 +12,7 @@
 #ifndef CARD24_SOLVER_SOLUTION_LINE_H_
 #define CARD24_SOLVER_SOLUTION_LINE_H_
 
-#include "solver/search.h"
+#include "solver/card.h"
 
 #include <cstddef>
 

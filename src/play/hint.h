@@ -13,10 +13,10 @@
 // as a solution line writes them (solution_line.h), 8 / 3 as 2.66667, and
 // an infinity along the way as %g writes it, inf or -inf. No line has a
 // line end.
-#ifndef CARD24_SOLVER_HINT_H_
-#define CARD24_SOLVER_HINT_H_
+#ifndef CARD24_PLAY_HINT_H_
+#define CARD24_PLAY_HINT_H_
 
-#include "solver/search.h"
+#include "solver/card.h"
 #include "solver/solution_line.h"
 
 #include <cstddef>
@@ -42,4 +42,4 @@ Hint hintFor(const Solution& solution);
 
 }  // namespace card24
 
-#endif  // CARD24_SOLVER_HINT_H_
+#endif  // CARD24_PLAY_HINT_H_

@@ -7,13 +7,12 @@
 // (o3 changing fastest), as searchCard() does. For each it computes
 // a o1 b, c o3 d and their o2, each one IEEE double operation rounded to
 // double, and hands sink each value that hits the target (see target.h) as
-// a Solution of shape PairShape, in that order; nothing is merged. The card
-// is left as it is.
-#ifndef CARD24_SOLVER_PAIRS_H_
-#define CARD24_SOLVER_PAIRS_H_
+// a Solution of shape PairShape, in that order, until the sink wants no
+// more; nothing is merged. The card is left as it is.
+#ifndef CARD24_PLAY_PAIRS_H_
+#define CARD24_PLAY_PAIRS_H_
 
-#include "solver/search.h"
-#include "solver/shapes.h"
+#include "solver/card.h"
 
 namespace card24 {
 
@@ -21,4 +20,4 @@ void searchPairs(const Card& card, double margin, SolutionSink sink);
 
 }  // namespace card24
 
-#endif  // CARD24_SOLVER_PAIRS_H_
+#endif  // CARD24_PLAY_PAIRS_H_

@@ -1,4 +1,4 @@
-#include "solver/ways.h"
+#include "play/ways.h"
 
 #include "solver/operators.h"
 #include "solver/shapes.h"

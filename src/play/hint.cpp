@@ -1,7 +1,8 @@
-#include "solver/hint.h"
+#include "play/hint.h"
 
+#include "play/pairs.h"
 #include "solver/operators.h"
-#include "solver/pairs.h"
+#include "solver/search.h"
 #include "solver/shapes.h"
 
 #include <cstring>
@@ -14,14 +15,10 @@ struct FirstSolution {
   Solution solution;
 };
 
-// The searches hand over every solution; the first is kept. A card has
-// some hundreds at most under a margin that a player gives, and the search
-// costs the page some microseconds.
-void keepFirst(void* context, const Solution& solution) {
-  FirstSolution& first = *static_cast<FirstSolution*>(context);
-  if (!first.found) {
-    first = {true, solution};
-  }
+// The first solution is kept, and the search stops there.
+bool keepFirst(void* context, const Solution& solution) {
+  *static_cast<FirstSolution*>(context) = {true, solution};
+  return false;
 }
 
 // Three numbers of at most NumberTextCapacity chars and six more: the

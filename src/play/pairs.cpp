@@ -1,4 +1,4 @@
-#include "solver/pairs.h"
+#include "play/pairs.h"
 
 #include "solver/arrangement.h"
 #include "solver/operators.h"
@@ -34,8 +34,10 @@ void searchPairs(const Card& card, double margin, SolutionSink sink) {
       for (int o2 = 0; o2 < OperatorCount; ++o2) {
         for (int o3 = 0; o3 < OperatorCount; ++o3) {
           if (hitsTarget(value[o1][o3][o2], margin)) {
-            sink.take(sink.context,
-                      Solution{{a, b, c, d}, PairShape, o1, o2, o3, value[o1][o3][o2]});
+            if (!sink.take(sink.context,
+                           Solution{{a, b, c, d}, PairShape, o1, o2, o3, value[o1][o3][o2]})) {
+              return;
+            }
           }
         }
       }

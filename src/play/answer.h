@@ -20,10 +20,10 @@
 // verdict in a short English sentence that echoes nothing of the text but a
 // printable ASCII character where the reading stops and numbers of at most
 // AnswerNumberCapacity characters as they were typed.
-#ifndef CARD24_SOLVER_ANSWER_H_
-#define CARD24_SOLVER_ANSWER_H_
+#ifndef CARD24_PLAY_ANSWER_H_
+#define CARD24_PLAY_ANSWER_H_
 
-#include "solver/search.h"
+#include "solver/card.h"
 
 #include <cstddef>
 
@@ -83,4 +83,4 @@ std::size_t writeAnswerSentence(char* buffer, const AnswerVerdict& verdict);
 
 }  // namespace card24
 
-#endif  // CARD24_SOLVER_ANSWER_H_
+#endif  // CARD24_PLAY_ANSWER_H_

@@ -1,4 +1,4 @@
-#include "solver/answer.h"
+#include "play/answer.h"
 
 #include "reading/number_reader.h"
 #include "reading/text_source.h"
@@ -90,14 +90,14 @@ bool isDigit(int c) {
 // The value of the text so far: the operands and operators not yet
 // combined, as a shunting yard keeps them, and what the numbers and the
 // steps have shown.
-struct Reading {
+struct Evaluation {
   std::vector<double> values;
   std::vector<int> codes;  // operator codes and OpeningBracket
   bool dividedByZero = false;
   double zeroDividend = 0.0;
 };
 
-void combineTop(Reading& r) {
+void combineTop(Evaluation& r) {
   const int code = r.codes.back();
   r.codes.pop_back();
   const double right = r.values.back();
@@ -113,7 +113,7 @@ void combineTop(Reading& r) {
 // Combines the operators on top of the stack down to the first bracket or
 // the first of a rank below least: an operator about to be pushed first
 // combines those of its rank or above, for left to right within a rank.
-void combineDownTo(Reading& r, int least) {
+void combineDownTo(Evaluation& r, int least) {
   while (!r.codes.empty() && r.codes.back() != OpeningBracket && rank(r.codes.back()) >= least) {
     combineTop(r);
   }
@@ -189,7 +189,7 @@ AnswerVerdict judgeAnswer(const char* text, std::size_t length, const Card& card
   AnswerVerdict verdict{};
   verdict.fault = AnswerFault::None;
   TextSource source{text, text + length, nullptr, nullptr};
-  Reading r;
+  Evaluation r;
   Uses uses = usesOf(card);
   // The first number off the card and the first one too many, as verdicts
   // of their own: a number off the card is reported before one too many

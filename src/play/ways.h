@@ -11,10 +11,10 @@
 // the second adds 2 to the sum of 1 and 3, although both make 1 + 3 = 4,
 // 2 + 4 = 6 and 4 * 6 = 24. Values compare as the doubles they are,
 // exactly, not as their lines write them; but 0 and -0 are one value.
-#ifndef CARD24_SOLVER_WAYS_H_
-#define CARD24_SOLVER_WAYS_H_
+#ifndef CARD24_PLAY_WAYS_H_
+#define CARD24_PLAY_WAYS_H_
 
-#include "solver/search.h"
+#include "solver/card.h"
 
 #include <cstddef>
 
@@ -53,4 +53,4 @@ void groupWays(const Solution* solutions, std::size_t count, std::size_t* firstO
 
 }  // namespace card24
 
-#endif  // CARD24_SOLVER_WAYS_H_
+#endif  // CARD24_PLAY_WAYS_H_
