@@ -224,3 +224,31 @@ const char* card24CheckAnswer(const char* text, std::size_t length, double a, do
 }
 
 }  // extern "C"
+
+// The play's tiles (play/tiles.h). card24Combine(leftValue, left,
+// leftLength, code, rightValue, right, rightLength) makes one tile of two:
+// each operand is its value and its form, length bytes of text as
+// readTileForm() reads it, and code is the operator's (solver/operators.h).
+// It gives the new tile's JSON object, or {"refused": sentence} for a
+// division by zero or an operand whose form does not read; the text stays
+// valid until the next call.
+#include "play/tiles.h"
+#include "solver/operators.h"
+
+extern "C" const char* card24Combine(double leftValue, const char* left, std::size_t leftLength,
+                                     int code, double rightValue, const char* right,
+                                     std::size_t rightLength) {
+  static std::string record;
+  card24::Tile x{};
+  card24::Tile y{};
+  if (code < 0 || code >= card24::OperatorCount ||
+      !card24::readTileForm(leftValue, left, leftLength, x) ||
+      !card24::readTileForm(rightValue, right, rightLength, y)) {
+    record = card24::refusalRecord("These tiles are not of this page.");
+    return record.c_str();
+  }
+  const card24::Combined combined = card24::combineTiles(x, code, y);
+  record =
+      combined.refused ? card24::refusalRecord(combined.reason) : card24::tileRecord(combined.tile);
+  return record.c_str();
+}

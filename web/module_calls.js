@@ -103,3 +103,24 @@ Module['checkAnswer'] = function (text, numbers) {
     return { right: right, message: message };
   });
 };
+
+// The play's tiles. card24.tile(text, value) is a number of the card as a
+// tile: the card's text for it and its value. card24.combine(left, right,
+// op), op one of '+', '-', '*', '/', gives the tile of left op right,
+// { text, value, exact, compound, expression }, or { refused: sentence }
+// (play/tiles.h); left and right are tiles that these two calls gave.
+Module['tile'] = function (text, value) {
+  return { text: text, value: value, exact: '', compound: false, expression: text };
+};
+
+Module['combine'] = function (left, right, op) {
+  function form(tile) {
+    return tile.exact + '\n' + (tile.compound ? '1' : '0') + '\n' + tile.expression;
+  }
+  return withText(form(left), function (leftAddress, leftLength) {
+    return withText(form(right), function (rightAddress, rightLength) {
+      return JSON.parse(Module['UTF8ToString'](Module['_card24Combine'](left.value, leftAddress,
+        leftLength, '+-*/'.indexOf(op), right.value, rightAddress, rightLength)));
+    });
+  });
+};
