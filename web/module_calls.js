@@ -1,22 +1,17 @@
 // The page's calls into the module, added to the module's own script
-// (--post-js), so that the page and its test under node make them the same
-// way: card24.readField(text) gives { message, value } for a field's text,
-// card24.searchCard(numbers) { lines, count, countLine } for the four
-// numbers and the margin, the console's lines, their number and the
-// console's line that says it. card24.searchCard(numbers,
-// { pairs, ways }) gives besides pairCount, the number of the pairing
-// form's lines, which follow the console's in lines; with ways, lines is
-// '' and ways the different ways, each { line, lines }: the first line
-// that makes it, without its line end, and how many lines make it.
-// card24.hintSteps(numbers) gives the hint for the four numbers and the
-// margin: the steps of the card's first way and then its whole line, as
-// an array of lines without line ends, [] where the card has no way.
-// card24.marginReach(margin) says whether any value can count under the
-// margin: 'some', 'not positive' or 'too small'.
-// card24.checkAnswer(text, numbers) judges the player's own answer, the
-// expression text, for the four numbers and the margin, and gives
-// { right, message }: whether the search would count it and the verdict's
-// sentence.
+// (--post-js), so that the page and its tests under node make them the same
+// way:
+// - card24.readField(text) gives { message, value } for a field's text:
+//   message '' where it reads as one number, value.
+// - card24.viewCard(numbers) gives the record of the four numbers at the
+//   margin, numbers being [a, b, c, d, margin]: everything the page shows of
+//   that card, from one search (its fields: src/play/card_view.h).
+// - card24.checkAnswer(text, numbers) judges the player's own answer, the
+//   expression text, for the four numbers and the margin, and gives
+//   { right, verdict, mark }: whether the search would count it, the
+//   verdict's sentence, and null or [from, to], the characters of the text
+//   to mark, counted from 0.
+// What the module gives back is one JSON object, read by fromModule().
 //
 // Text goes into the module's memory with its length, so that the reader
 // sees every character, a NUL among them; what the module gives back comes
@@ -32,6 +27,11 @@ function withText(text, use) {
   return result;
 }
 
+// The object that the module wrote as JSON at address.
+function fromModule(address) {
+  return JSON.parse(Module['UTF8ToString'](address));
+}
+
 Module['readField'] = function (text) {
   return withText(text, function (textAddress, length) {
     const valueAddress = Module['_malloc'](8);
@@ -43,65 +43,48 @@ Module['readField'] = function (text) {
   });
 };
 
-Module['searchCard'] = function (numbers, options) {
-  if (options && (options.pairs || options.ways)) {
-    return searchMore(numbers, options);
-  }
-  const countAddress = Module['_malloc'](4);
-  const lines = Module['UTF8ToString'](Module['_card24Solve'](numbers[0], numbers[1], numbers[2],
-    numbers[3], numbers[4], countAddress));
-  const count = Module['getValue'](countAddress, 'i32');
-  Module['_free'](countAddress);
-  return { lines: lines, count: count, countLine: countLine(count) };
-};
-
-function searchMore(numbers, options) {
-  const countsAddress = Module['_malloc'](12);
-  const text = Module['UTF8ToString'](Module['_card24SolveMore'](numbers[0], numbers[1],
-    numbers[2], numbers[3], numbers[4], options.pairs ? 1 : 0, options.ways ? 1 : 0,
-    countsAddress));
-  const counts = [0, 1, 2].map(function (i) {
-    return Module['getValue'](countsAddress + 4 * i, 'i32');
-  });
-  Module['_free'](countsAddress);
-  const result =
-    { lines: text, count: counts[0], countLine: countLine(counts[0]), pairCount: counts[1] };
-  if (options.ways) {
-    result.lines = '';
-    result.ways = text.split('\n').slice(0, counts[2]).map(function (way) {
-      const tab = way.indexOf('\t');
-      return { line: way.slice(tab + 1), lines: Number(way.slice(0, tab)) };
-    });
-  }
-  return result;
-}
-
-Module['hintSteps'] = function (numbers) {
-  const countAddress = Module['_malloc'](4);
-  const text = Module['UTF8ToString'](Module['_card24Hint'](numbers[0], numbers[1], numbers[2],
-    numbers[3], numbers[4], countAddress));
-  const count = Module['getValue'](countAddress, 'i32');
-  Module['_free'](countAddress);
-  return text.split('\n').slice(0, count);
-};
-
-function countLine(count) {
-  return Module['UTF8ToString'](Module['_card24CountLine'](count));
-}
-
-Module['marginReach'] = function (margin) {
-  return ['some', 'not positive', 'too small'][Module['_card24MarginReach'](margin)];
+Module['viewCard'] = function (numbers) {
+  return fromModule(Module['_card24ViewCard'](numbers[0], numbers[1], numbers[2], numbers[3],
+    numbers[4]));
 };
 
 Module['checkAnswer'] = function (text, numbers) {
   return withText(text, function (textAddress, length) {
-    const rightAddress = Module['_malloc'](4);
-    const message = Module['UTF8ToString'](Module['_card24CheckAnswer'](textAddress, length,
-      numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], rightAddress));
-    const right = Module['getValue'](rightAddress, 'i32') === 1;
-    Module['_free'](rightAddress);
-    return { right: right, message: message };
+    return fromModule(Module['_card24CheckAnswer'](textAddress, length, numbers[0], numbers[1],
+      numbers[2], numbers[3], numbers[4]));
   });
+};
+
+// TEMPORARY, until the page reads the record itself: the calls the page made
+// before, on top of viewCard. Nothing new may use them.
+Module['searchCard'] = function (numbers, options) {
+  const r = Module['viewCard'](numbers);
+  const result = { lines: r.lines, count: r.count, countLine: r.countLine, pairCount: 0 };
+  if (options && options.pairs) {
+    result.lines += r.pairLines;
+    result.pairCount = r.pairCount;
+  }
+  if (options && options.ways) {
+    result.lines = '';
+    result.ways = (options.pairs ? r.waysPairs : r.ways).split('\n').filter(Boolean)
+      .map(function (way) {
+        const cut = way.lastIndexOf('   (');
+        return { line: way.slice(0, cut), lines: parseInt(way.slice(cut + 4), 10) };
+      });
+  }
+  return result;
+};
+Module['hintSteps'] = function (numbers) {
+  return Module['viewCard'](numbers).hint;
+};
+Module['marginReach'] = function (margin) {
+  return Module['viewCard']([1, 1, 1, 1, margin]).reach;
+};
+const checkAnswerOnly = Module['checkAnswer'];
+Module['checkAnswer'] = function (text, numbers) {
+  const judged = checkAnswerOnly(text, numbers);
+  judged.message = judged.verdict;
+  return judged;
 };
 
 // The play's tiles. card24.tile(text, value) is a number of the card as a
@@ -119,8 +102,8 @@ Module['combine'] = function (left, right, op) {
   }
   return withText(form(left), function (leftAddress, leftLength) {
     return withText(form(right), function (rightAddress, rightLength) {
-      return JSON.parse(Module['UTF8ToString'](Module['_card24Combine'](left.value, leftAddress,
-        leftLength, '+-*/'.indexOf(op), right.value, rightAddress, rightLength)));
+      return fromModule(Module['_card24Combine'](left.value, leftAddress, leftLength,
+        '+-*/'.indexOf(op), right.value, rightAddress, rightLength));
     });
   });
 };

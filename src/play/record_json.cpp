@@ -1,0 +1,116 @@
+#include "play/record_json.h"
+
+#include <cstdio>
+
+namespace card24 {
+namespace {
+
+// JSON strings take any character but the quotation mark, the backslash and
+// the control characters, which are escaped; the record's texts are UTF-8
+// already and pass as they are.
+void appendString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+// Every object starts with "{", so a key after it takes no comma.
+void appendKey(std::string& out, const char* key) {
+  out += out.back() == '{' ? "\"" : ",\"";
+  out += key;
+  out += "\":";
+}
+
+void appendField(std::string& out, const char* key, const std::string& text) {
+  appendKey(out, key);
+  appendString(out, text);
+}
+
+void appendField(std::string& out, const char* key, int n) {
+  appendKey(out, key);
+  out += std::to_string(n);
+}
+
+void appendField(std::string& out, const char* key, bool yes) {
+  appendKey(out, key);
+  out += yes ? "true" : "false";
+}
+
+void appendField(std::string& out, const char* key, const std::vector<std::string>& texts) {
+  appendKey(out, key);
+  out += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i != 0) {
+      out += ',';
+    }
+    appendString(out, texts[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+std::string recordJson(const CardRecord& r) {
+  std::string out = "{";
+  appendField(out, "numbers", r.numbers);
+  appendField(out, "lines", r.lines);
+  appendField(out, "count", r.count);
+  appendField(out, "countLine", r.countLine);
+  appendField(out, "pairLines", r.pairLines);
+  appendField(out, "pairCount", r.pairCount);
+  appendField(out, "pairCountLine", r.pairCountLine);
+  appendField(out, "once", r.once);
+  appendField(out, "oncePairs", r.oncePairs);
+  appendField(out, "ways", r.ways);
+  appendField(out, "waysPairs", r.waysPairs);
+  appendField(out, "waysCount", r.waysCount);
+  appendField(out, "waysPairsCount", r.waysPairsCount);
+  appendField(out, "waysLine", r.waysLine);
+  appendField(out, "waysPairsLine", r.waysPairsLine);
+  appendField(out, "note", r.note);
+  appendField(out, "notePairs", r.notePairs);
+  appendField(out, "offerPairs", r.offerPairs);
+  appendField(out, "tryFirst", r.tryFirst);
+  appendField(out, "tryFirstPairs", r.tryFirstPairs);
+  appendField(out, "hint", r.hint);
+  appendField(out, "hintNone", r.hintNone);
+  appendField(out, "level", r.level);
+  appendField(out, "levelLine", r.levelLine);
+  appendField(out, "dealt", r.dealt);
+  appendField(out, "reach", r.reach);
+  out += '}';
+  return out;
+}
+
+std::string verdictJson(bool right, const std::string& verdict, const std::size_t* mark) {
+  std::string out = "{";
+  appendField(out, "right", right);
+  appendField(out, "verdict", verdict);
+  appendKey(out, "mark");
+  out += mark == nullptr ? "null"
+                         : "[" + std::to_string(mark[0]) + "," + std::to_string(mark[1]) + "]";
+  out += '}';
+  return out;
+}
+
+}  // namespace card24

@@ -1,0 +1,28 @@
+// What crosses from the module to the page: a card's record and an answer's
+// verdict, each as one JSON object, which the page reads with JSON.parse.
+//
+// recordJson() writes a record (card_view.h) with the fields' names as
+// keys, in the order the record declares them, and nothing transformed:
+// strings as JSON strings (the quotation mark, the backslash and the
+// control characters escaped), counts as integers, offerPairs as true or
+// false, hint as an array of strings.
+//
+// verdictJson() writes {"right":R,"verdict":S,"mark":M}: R true or false,
+// S the sentence, M null where mark is null, else [mark[0],mark[1]].
+#ifndef CARD24_PLAY_RECORD_JSON_H_
+#define CARD24_PLAY_RECORD_JSON_H_
+
+#include "play/card_view.h"
+
+#include <cstddef>
+#include <string>
+
+namespace card24 {
+
+std::string recordJson(const CardRecord& record);
+
+std::string verdictJson(bool right, const std::string& verdict, const std::size_t* mark);
+
+}  // namespace card24
+
+#endif  // CARD24_PLAY_RECORD_JSON_H_
