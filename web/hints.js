@@ -1,43 +1,35 @@
-// The hints: each press of #hint shows one more step of the first way that
-// the module finds for the card in the fields (module.hintSteps), and the
-// last is the whole solution. #hints is a log: each step is added as a
-// line of its own, which a screen reader reads alone.
+// The hints: each press of #hint shows one more step of the first way of
+// the card in play, from its record (record.hint), and the last is the
+// whole solution; where it has none, the record's hintNone says why. #hints
+// is a log: each step is added as a line of its own, which a screen reader
+// reads alone. A hint of the card in play is help.
 function card24Hints(page) {
   'use strict';
   const button = document.getElementById('hint');
   const hints = document.getElementById('hints');
-  // The card the steps are of, as read, its steps and how many are shown.
+  // The card the steps shown are of, by its key, and how many are shown.
   let card = null;
-  let steps = [];
   let given = 0;
 
   function clear() {
     card = null;
-    steps = [];
     given = 0;
     hints.textContent = '';
     button.removeAttribute('aria-disabled');
   }
 
-  // The same card to the last bit of each number, -0 apart from 0.
-  function key(numbers) {
-    return numbers.map(function (n) {
-      return Object.is(n, -0) ? '-0' : String(n);
-    }).join(' ');
-  }
-
   function more() {
-    const read = page.readCard();
+    const read = page.cardOfPlay();
     if (read === null) {
       clear();
       return;
     }
-    if (card === null || key(read.numbers) !== card) {
+    const steps = read.record.hint;
+    if (card !== page.key(read.numbers)) {
       clear();
-      card = key(read.numbers);
-      steps = page.module.hintSteps(read.numbers);
+      card = page.key(read.numbers);
       if (steps.length === 0) {
-        hints.textContent = page.noWay(read.numbers, read.card) + '\n';
+        hints.textContent = read.record.hintNone + '\n';
         button.setAttribute('aria-disabled', 'true');
         return;
       }
@@ -45,6 +37,7 @@ function card24Hints(page) {
     if (given < steps.length) {
       hints.append(steps[given] + '\n');
       given += 1;
+      page.round.help(read);
     }
     if (given === steps.length) {
       button.setAttribute('aria-disabled', 'true');

@@ -1,10 +1,15 @@
-// The page's part: the fields, the link and the results. Reading a number
-// and searching a card are the program's own code, in the WebAssembly
-// module (card24_web.cpp); nothing here parses a number or writes a line.
-// Three parts of their own, each in its file and put into this script
-// before this one by the build, give the page its play: Try first
-// (try_first.js), the player's answer (answer.js) and the hints (hints.js).
-// Each gets from here the object that page() makes, and nothing else.
+// The page's part: the fields, the link, the card shown and its results.
+// Reading a number and searching a card are the program's own code, in the
+// WebAssembly module (card24_web.cpp); nothing here parses a number or
+// writes a sentence about a card. Each card is searched once, by
+// module.viewCard(), and its record (play/card_view.h) is kept as long as
+// the card is shown: a change of a view, a hint, a reveal and a check show
+// what the record already holds. The parts of the page's play, each in its
+// file and put into this script before this one by the build, are Try first
+// (try_first.js), the player's answer (answer.js), the hints (hints.js),
+// the round and its score (round.js), the tiles (tiles.js) and the two
+// modes (modes.js). Each gets from here the object that page() makes, and
+// nothing else.
 //
 // Hooks that stay: the lines are the text of #solutions, the count line that
 // of #count, the pairing form's count that of #pairs-count and the number of
@@ -19,13 +24,29 @@
 // far are the text of #hints, one a line. Once the module has started,
 // <html> carries data-card24="ready" and the document gets the event
 // card24-ready, both before the page's load event.
+//
+// Hooks of the two modes: #mode-play and #mode-solve switch them, and
+// <html> carries data-mode="play" or "solve". In Play, the card's numbers
+// are the buttons .tile in #tiles, each with data-value, its text;
+// #op-add, #op-subtract, #op-multiply and #op-divide are the operators,
+// #undo and #reset take steps back, #built is what has been built and
+// #step-note why a step was refused; #next deals the next card, of the
+// level #level; #card-level says the card's level and why, #timer its
+// time; #solved, #streak, #best and #median are the score of the card's
+// level, #score-note says whether the browser keeps it, #clear-score
+// clears it.
 (function () {
   'use strict';
   const cardFields = ['first', 'second', 'third', 'fourth'];
   const allFields = cardFields.concat(['margin']);
+  // What a dealt card is drawn from: the numbers 1 to 13, at the margin the
+  // page starts with.
+  const dealtMargin = '0.001';
   const form = document.getElementById('card');
   const solveButton = document.getElementById('solve');
   const dealButton = document.getElementById('deal');
+  const nextButton = document.getElementById('next');
+  const level = document.getElementById('level');
   const once = document.getElementById('once');
   const onceWhy = document.getElementById('once-why');
   const pairs = document.getElementById('pairs');
@@ -37,13 +58,18 @@
   const pairsCount = document.getElementById('pairs-count');
   const waysCount = document.getElementById('ways-count');
   const waysMeaning = document.getElementById('ways-meaning');
+  const cardLevel = document.getElementById('card-level');
   // The choices that a link carries, as NAME=1.
   const choices = [once, pairs, ways, hide];
-  // The card last solved: its numbers, what the module gave for them and
-  // its texts for the address; null when nothing is shown.
+  // The card shown: its numbers, its texts as the fields hold them, the
+  // card and margin as typed, and its record; null when none is. waiting
+  // where its lines wait for Solve, as a dealt card's do.
   let shown = null;
-  // The parts of the page's play, and what is told them of a new card.
-  let tryFirst = null;
+  // The card last looked up for the fields without being shown (a hint of
+  // a card typed but not solved): its key and its record.
+  let looked = null;
+  let parts = null;
+  let mode = 'play';
   const newCardListeners = [];
 
   function input(name) {
@@ -59,83 +85,48 @@
     }
   }
 
+  // The same card to the last bit of each number, -0 apart from 0.
+  function key(numbers) {
+    return numbers.map(function (n) {
+      return Object.is(n, -0) ? '-0' : String(n);
+    }).join(' ');
+  }
+
   // A bracketed form, such as (a o b) o (c o d), is never broken across
-  // lines.
-  function unbroken(text) {
-    const span = document.createElement('span');
-    span.className = 'form';
-    span.textContent = text;
-    return span;
-  }
-
-  // A sentence of texts and forms (elements), as one fragment.
-  function sentence() {
-    const text = document.createDocumentFragment();
-    text.append.apply(text, arguments);
-    return text;
-  }
-
-  function solutionsWord(n) {
-    return n === 1 ? '1 solution' : n + ' solutions';
-  }
-
-  // What a card without a way says, in every view, once all five
-  // bracketings have been tried; the card as typed.
-  function noWay(card) {
-    return 'No way makes 24 from ' + card + ', in any bracketing.';
-  }
-
-  // Why nothing can count, where the margin lets no value count; else ''.
-  function marginNote(module, margin) {
-    const reach = module.marginReach(margin);
-    if (reach === 'not positive') {
-      return 'A margin of 0 or less lets nothing count, not even an exact 24.';
-    }
-    if (reach === 'too small') {
-      return 'A margin this small lets nothing count, not even an exact 24: a value must lie ' +
-        'strictly between 24 - margin and 24 + margin, and in double precision both of them ' +
-        'come out as 24 itself. An exact 24 counts with a margin above 1.7763568394002505e-15.';
-    }
-    return '';
-  }
-
-  // With "each line once", every different line once, in the order in which
-  // it first came, with how many times it came where that is more than once.
-  function linesToShow(lines) {
-    if (!once.checked) {
-      return lines;
-    }
-    const times = new Map();
-    for (const line of lines.split('\n')) {
-      if (line !== '') {
-        times.set(line, (times.get(line) || 0) + 1);
+  // lines: a sentence of the record, with each form in it set apart.
+  function withForms(text) {
+    const fragment = document.createDocumentFragment();
+    const form = '(a o b) o (c o d)';
+    text.split(form).forEach(function (part, i) {
+      if (i > 0) {
+        const span = document.createElement('span');
+        span.className = 'form';
+        span.textContent = form;
+        fragment.append(span);
       }
-    }
-    let text = '';
-    times.forEach(function (n, line) {
-      text += n === 1 ? line + '\n' : line + '   (' + n + ' times)\n';
+      fragment.append(part);
     });
-    return text;
+    return fragment;
   }
 
-  // Why a card has no line of the four forms: the margin, where the module
-  // finds that it lets no value count; else, where the pairing form gives
-  // lines, that they are what is shown, or an offer of them; else that no
-  // bracketing makes 24. The note is text, or text with forms and the
-  // offer's button.
-  function emptyNote(module, numbers, result, card) {
-    const margin = marginNote(module, numbers[4]);
-    if (margin !== '') {
-      return margin;
+  // The lines of the card shown as the choices show them.
+  function textToShow(record) {
+    if (ways.checked) {
+      return pairs.checked ? record.waysPairs : record.ways;
     }
-    const pairCount = pairs.checked ? result.pairCount :
-      module.searchCard(numbers, { pairs: true }).pairCount;
-    if (pairCount === 0) {
-      return noWay(card);
+    if (once.checked) {
+      return pairs.checked ? record.oncePairs : record.once;
     }
-    if (pairs.checked) {
-      return sentence('The four forms give no solution for this card: the solutions shown ' +
-        'are all of the form ', unbroken('(a o b) o (c o d)'), '.');
+    return pairs.checked ? record.lines + record.pairLines : record.lines;
+  }
+
+  // Where the console's four forms give no line: the record's note, and
+  // where only the pairing form gives lines and they are not shown, the
+  // offer of them.
+  function emptyNote(record) {
+    const text = withForms(pairs.checked ? record.notePairs : record.note);
+    if (!record.offerPairs || pairs.checked) {
+      return text;
     }
     const offer = document.createElement('button');
     offer.type = 'button';
@@ -147,23 +138,8 @@
       pairs.dispatchEvent(new Event('change'));
       focusResult();
     });
-    return sentence('The four forms give no solution for this card, but the form ',
-      unbroken('(a o b) o (c o d)'), ' gives ' + solutionsWord(pairCount) + '. ', offer);
-  }
-
-  // With "each way once", every way by the first solution that makes it,
-  // with how many solutions make it; else the lines, each once if so chosen.
-  function textToShow(result) {
-    if (!ways.checked) {
-      return linesToShow(result.lines);
-    }
-    return result.ways.map(function (way) {
-      return way.line + '   (' + solutionsWord(way.lines) + ')\n';
-    }).join('');
-  }
-
-  function search(module, numbers) {
-    return module.searchCard(numbers, { pairs: pairs.checked, ways: ways.checked });
+    text.append(' ', offer);
+    return text;
   }
 
   // "Each line once" has nothing to do while each way is shown once.
@@ -172,32 +148,39 @@
     onceWhy.hidden = !ways.checked;
   }
 
-  // The result of the card last solved, as the choices show it; with Try
-  // first, what that part shows in its place.
-  function showResult(module) {
+  // The results of the card shown, as the choices show them; with Try
+  // first, what that part shows in their place; a dealt card's lines wait
+  // for Solve. Lines shown of the card in play are help.
+  function showResult() {
     clearShown();
-    const covered = tryFirst.view(shown);
-    if (covered !== null) {
-      note.replaceChildren(covered);
+    if (shown === null) {
       return;
     }
-    const result = shown.result;
-    showLines(textToShow(result));
-    count.textContent = result.countLine;
-    const found = result.count + (pairs.checked ? result.pairCount : 0);
+    const record = shown.record;
+    const covered = parts.tryFirst.view(shown);
+    if (covered !== null) {
+      note.replaceChildren(withForms(covered));
+      return;
+    }
+    if (shown.waiting) {
+      note.textContent = record.dealt;
+      return;
+    }
+    const lines = textToShow(record);
+    solutions.textContent = lines;
+    count.textContent = record.countLine;
+    const found = record.count + (pairs.checked ? record.pairCount : 0);
     if (pairs.checked) {
-      pairsCount.replaceChildren(sentence(result.pairCount +
-        (result.pairCount === 1 ? ' more solution' : ' more solutions') + ' in the form ',
-        unbroken('(a o b) o (c o d)'), '.'));
+      pairsCount.replaceChildren(withForms(record.pairCountLine));
     }
     if (ways.checked && found > 0) {
-      const n = result.ways.length;
-      waysCount.textContent = (n === 1 ? '1 way' : n + ' different ways') +
-        ' among these solutions.';
+      waysCount.textContent = pairs.checked ? record.waysPairsLine : record.waysLine;
     }
     waysMeaning.hidden = !ways.checked || found === 0;
-    note.replaceChildren(result.count === 0 ?
-      emptyNote(module, shown.numbers, result, shown.card) : '');
+    note.replaceChildren(record.count === 0 ? emptyNote(record) : '');
+    if (lines !== '') {
+      parts.round.help(shown);
+    }
   }
 
   // The focus on what is shown of a card: its lines, or where it has none,
@@ -208,13 +191,6 @@
     } else if (document.getElementById('show-pairs') !== null) {
       document.getElementById('show-pairs').focus();
     }
-  }
-
-  // The lines are the text of #solutions as the module gave them, one line
-  // end each, so that its text and what a reader copies of it are the
-  // console's lines (the style indents a long line's continuation).
-  function showLines(text) {
-    solutions.textContent = text;
   }
 
   // A selection that ends at the end of the last line copies that line's
@@ -247,20 +223,14 @@
     note.textContent = '';
   }
 
-  function clearResults() {
-    clearShown();
-    tryFirst.view(null);
-    shown = null;
-  }
-
-  // Every field is read and its message shown: the five numbers and the
-  // card as typed, or null where some field does not read, with the focus
-  // on the first that does not where focusBad.
-  function readCard(module, focusBad) {
+  // Every field is read and its message shown: the five numbers, their
+  // texts and the card as typed, or null where some field does not read,
+  // with the focus on the first that does not where focusBad.
+  function readCard(focusBad) {
     const numbers = [];
     let firstBad = null;
     for (const name of allFields) {
-      const field = module.readField(input(name).value);
+      const field = parts.module.readField(input(name).value);
       showMessage(name, field.message);
       if (field.message !== '' && firstBad === null) {
         firstBad = name;
@@ -273,37 +243,64 @@
       }
       return null;
     }
+    const texts = cardFields.map(function (name) {
+      return input(name).value.trim();
+    });
     return {
       numbers: numbers,
-      card: cardFields.map(function (name) {
-        return input(name).value.trim();
-      }).join(' '),
+      texts: texts,
+      card: texts.join(' '),
       margin: input('margin').value.trim(),
     };
   }
 
-  function tellNewCard() {
-    for (const listener of newCardListeners) {
-      listener();
+  function fillFields(texts, margin) {
+    cardFields.forEach(function (name, i) {
+      input(name).value = texts[i];
+    });
+    input('margin').value = margin;
+    allFields.forEach(function (name) {
+      showMessage(name, '');
+    });
+  }
+
+  // The card read becomes the card shown; the record of the card shown is
+  // kept for the same numbers, and the card just looked up for the fields
+  // is not searched again.
+  function show(card) {
+    const before = shown;
+    const same = before !== null && key(before.numbers) === key(card.numbers);
+    if (same) {
+      card.record = before.record;
+    } else if (looked !== null && looked.key === key(card.numbers)) {
+      card.record = looked.record;
+    } else {
+      card.record = parts.module.viewCard(card.numbers);
+    }
+    card.waiting = false;
+    shown = card;
+    cardLevel.textContent = card.record.levelLine;
+    parts.round.show(shown);
+    if (!same || before.card !== card.card || before.margin !== card.margin) {
+      for (const listener of newCardListeners) {
+        listener(shown);
+      }
     }
   }
 
-  // The card is searched only when all five fields read.
-  function solve(module, focusBad) {
-    const card = readCard(module, focusBad);
-    const before = shown;
-    clearResults();
+  // Solve: the card in the fields is shown, its lines uncovered; with Try
+  // first, covered anew.
+  function solve(focusBad) {
+    const card = readCard(focusBad);
     if (card === null) {
+      clearShown();
+      parts.tryFirst.view(null);
       return;
     }
-    card.result = search(module, card.numbers);
-    shown = card;
-    if (before === null || before.card !== card.card || before.margin !== card.margin) {
-      tellNewCard();
-    }
-    tryFirst.cover();
-    showResult(module);
-    shareCard();
+    show(card);
+    parts.tryFirst.cover();
+    showResult();
+    setAddress();
   }
 
   // The choices in an address: once=1, pairs=1, ways=1, hide=1 where chosen.
@@ -315,32 +312,42 @@
     }
   }
 
-  // The address of the card as typed, so that the link gives the same
-  // numbers to the last digit, and of the choices.
-  // Without a card shown, the address keeps the card it had.
-  function shareCard() {
+  // The address of what is shown. In Solve, the card as typed, so that the
+  // link gives the same numbers to the last digit, and the choices; a card
+  // in play that is not finished stays out of it, so that it does not give
+  // its lines away, and without a card shown it keeps the card it had. In
+  // Play, play=1 with the card and the level, a challenge to share.
+  function setAddress() {
     const current = new URLSearchParams(location.search);
     const query = new URLSearchParams();
-    const card = shown !== null ? shown.card : current.get('card');
-    const margin = shown !== null ? shown.margin : current.get('margin');
+    if (mode === 'play') {
+      query.set('play', '1');
+    }
+    let card = current.get('card');
+    let margin = current.get('margin');
+    if (shown !== null) {
+      const hidden = mode === 'solve' && parts.round.unfinished(shown);
+      card = hidden ? null : shown.card;
+      margin = hidden ? null : shown.margin;
+    }
     if (card !== null) {
       query.set('card', card);
     }
     if (margin !== null) {
       query.set('margin', margin);
     }
-    setChoices(query);
-    setAddress(query);
-  }
-
-  function setAddress(query) {
+    if (mode === 'play') {
+      query.set('level', level.value);
+    } else {
+      setChoices(query);
+    }
     const search = query.toString();
     try {
       history.replaceState(null, '', (search === '' ? location.pathname : '?' + search) +
         location.hash);
     } catch (error) {
       // Some browsers refuse a new address for a page opened from a file;
-      // the card is solved all the same.
+      // the card is shown all the same.
     }
   }
 
@@ -351,8 +358,7 @@
   // carriage return), and nowhere else: a no-break space is part of a
   // number, which it makes no number, as it does in the console.
   // pairs=1, ways=1 and hide=1 are taken as once=1 is.
-  function fillFromAddress() {
-    const query = new URLSearchParams(location.search);
+  function fillFromAddress(query) {
     for (const choice of choices) {
       choice.checked = query.get(choice.id) === '1';
     }
@@ -371,110 +377,226 @@
     return true;
   }
 
-  // Whether a card has a solution in the forms chosen: with the pairing
-  // form, in any of the five.
-  function solvable(module, numbers) {
-    const result = module.searchCard(numbers, { pairs: pairs.checked });
-    return result.count + (pairs.checked ? result.pairCount : 0) > 0;
-  }
-
-  // A card of the numbers 1 to 13 with at least one solution at the margin
-  // 0.001, for practice: its lines wait until the player asks for them.
-  // With Try first it is solved at once, which shows none of them, and the
-  // player answers.
-  function deal(module, answer) {
-    const numbers = [0, 0, 0, 0, 0.001];
-    do {
+  // A card of the numbers 1 to 13 of the level chosen: cards are drawn
+  // until one has that level, each searched once, and the last one drawn
+  // is shown. A card with no way has no level; a drawn card that has a way
+  // is kept should no draw have the level, which only a module that gives
+  // no levels would make happen.
+  function drawCard() {
+    const numbers = [0, 0, 0, 0, parts.module.readField(dealtMargin).value];
+    let kept = null;
+    for (let draw = 0; draw < 50000; draw++) {
       for (let i = 0; i < 4; i++) {
         numbers[i] = 1 + Math.floor(Math.random() * 13);
       }
-    } while (!solvable(module, numbers));
-    allFields.forEach(function (name, i) {
-      input(name).value = String(numbers[i]);
-      showMessage(name, '');
-    });
-    if (hide.checked) {
-      solve(module, false);
-      answer.focus();
-      return;
+      const record = parts.module.viewCard(numbers);
+      if (record.count + record.pairCount > 0) {
+        kept = { numbers: numbers.slice(), record: record };
+      }
+      if (record.level === level.value || (draw >= 5000 && kept !== null)) {
+        break;
+      }
     }
-    clearResults();
-    tellNewCard();
-    // The address no longer names a card, so that it does not give this
-    // one's lines away.
-    const query = new URLSearchParams();
-    setChoices(query);
-    setAddress(query);
-    note.textContent = 'Dealt: ' + numbers.slice(0, 4).join(' ') + '. Solve shows its solutions.';
+    return kept;
   }
 
-  // What the parts of the play get: the module, the fields' reading, the
-  // words the page says of a card, and the results to show again.
+  // Deal a card or Next card: a card of the level in play. In Solve, its
+  // lines wait for Solve, or with Try first the player answers.
+  function deal() {
+    const drawn = drawCard();
+    const texts = drawn.numbers.slice(0, 4).map(String);
+    fillFields(texts, dealtMargin);
+    looked = { key: key(drawn.numbers), record: drawn.record };
+    show({ numbers: drawn.numbers, texts: texts, card: texts.join(' '), margin: dealtMargin });
+    parts.round.begin(shown);
+    parts.tryFirst.cover();
+    shown.waiting = !hide.checked;
+    showResult();
+    setAddress();
+    if (mode === 'solve' && hide.checked) {
+      parts.answer.focus();
+    }
+  }
+
+  // The record of the card in the fields, for a hint or a check in Solve:
+  // the card shown's where the fields hold it, else looked up once; null
+  // where a field does not read.
+  function fieldsCard() {
+    const card = readCard(true);
+    if (card === null) {
+      return null;
+    }
+    if (shown !== null && key(shown.numbers) === key(card.numbers)) {
+      card.record = shown.record;
+    } else {
+      if (looked === null || looked.key !== key(card.numbers)) {
+        looked = { key: key(card.numbers), record: parts.module.viewCard(card.numbers) };
+      }
+      card.record = looked.record;
+    }
+    return card;
+  }
+
+  // Play shows the card shown as tiles, and the card is then in play: the
+  // card in the fields where they hold another one, else the card shown;
+  // with neither, a card is dealt.
+  function enterPlay() {
+    const card = readCard(false);
+    if (card !== null && (shown === null || key(card.numbers) !== key(shown.numbers))) {
+      show(card);
+    }
+    if (shown === null) {
+      deal();
+      return;
+    }
+    parts.round.begin(shown);
+    setAddress();
+  }
+
+  // Solve shows the card shown as Solve shows a card: a card in play that
+  // is not finished as a dealt card, its lines waiting.
+  function enterSolve() {
+    if (shown !== null) {
+      fillFields(shown.texts, shown.margin);
+      parts.tryFirst.cover();
+      shown.waiting = parts.round.unfinished(shown) && !hide.checked;
+    }
+    showResult();
+    setAddress();
+  }
+
+  function setMode(next) {
+    if (next === mode) {
+      return;
+    }
+    mode = next;
+    parts.modes.show(mode);
+    if (mode === 'play') {
+      enterPlay();
+    } else {
+      enterSolve();
+    }
+  }
+
+  // What the parts of the play get: the module, the card shown and the
+  // fields' card, the results to show again, and the round.
   function page(module) {
     return {
       module: module,
-      // The card in the fields as Solve reads it, its messages shown.
-      readCard: function () {
-        return readCard(module, true);
+      mode: function () {
+        return mode;
       },
-      // Why no way makes 24 from a card, once all five bracketings have
-      // been tried: the margin, where it lets no value count, else the card.
-      noWay: function (numbers, card) {
-        return marginNote(module, numbers[4]) || noWay(card);
+      setMode: setMode,
+      shown: function () {
+        return shown;
       },
-      showResult: function () {
-        if (shown !== null) {
-          showResult(module);
-        }
+      // The card an answer or a hint is of: in Play the card shown, in
+      // Solve the card in the fields, its messages shown; null where a
+      // field does not read.
+      cardOfPlay: function () {
+        return mode === 'play' ? shown : fieldsCard();
       },
+      // The card an answer is checked against: the same, without its record
+      // (a check searches nothing).
+      cardToCheck: function () {
+        return mode === 'play' ? shown : readCard(true);
+      },
+      key: key,
+      showResult: showResult,
       focusResult: focusResult,
-      shareCard: shareCard,
-      // listener() when another card is solved or dealt.
+      setAddress: setAddress,
+      deal: deal,
+      // listener(shown) when another card is shown.
       onNewCard: function (listener) {
         newCardListeners.push(listener);
       },
     };
   }
 
-  function start(module) {
-    const parts = page(module);
-    tryFirst = card24TryFirst(parts);
-    const answer = card24Answer(parts);
-    card24Hints(parts);
+  // The address's keys: play=1 opens Play, with the link's card where it
+  // has one; any of the keys of Solve (a card, a margin, the choices) opens
+  // Solve as it always has; nothing opens Play with the card in play, or a
+  // card dealt. level= chooses the level either way.
+  function open() {
+    const query = new URLSearchParams(location.search);
+    if (['easy', 'medium', 'hard'].indexOf(query.get('level')) !== -1) {
+      level.value = query.get('level');
+      parts.round.setLevel(level.value);
+    }
+    const solveKeys = ['card', 'margin'].concat(choices.map(function (choice) {
+      return choice.id;
+    }));
+    const play = query.get('play') === '1' || !solveKeys.some(function (name) {
+      return query.has(name);
+    });
+    const linked = fillFromAddress(query);
+    showChoices();
+    mode = play ? 'play' : 'solve';
+    parts.modes.show(mode);
+    if (!play) {
+      if (linked) {
+        solve(false);
+      } else {
+        input('first').focus();
+      }
+      return;
+    }
+    const kept = parts.round.cardInPlay();
+    if (!linked && kept !== null && (!query.has('level') || kept.level === level.value)) {
+      fillFields(kept.texts, kept.margin);
+    } else if (!linked) {
+      deal();
+      return;
+    }
+    const card = readCard(false);
+    if (card === null) {
+      deal();
+      return;
+    }
+    show(card);
+    parts.round.begin(shown);
+    setAddress();
+  }
+
+  function listen() {
     form.addEventListener('submit', function (event) {
       event.preventDefault();
-      solve(module, true);
+      solve(true);
     });
     document.addEventListener('copy', copyLines);
-    dealButton.addEventListener('click', function () {
-      deal(module, answer);
+    dealButton.addEventListener('click', deal);
+    nextButton.addEventListener('click', deal);
+    level.addEventListener('change', function () {
+      parts.round.setLevel(level.value);
+      setAddress();
     });
     once.addEventListener('change', function () {
-      if (shown !== null) {
-        showResult(module);
-      }
-      shareCard();
+      showResult();
+      setAddress();
     });
-    // The card shown is searched again for the choices, as it was read.
     for (const choice of [pairs, ways]) {
       choice.addEventListener('change', function () {
         showChoices();
-        if (shown !== null) {
-          shown.result = search(module, shown.numbers);
-          showResult(module);
-        }
-        shareCard();
+        showResult();
+        setAddress();
       });
     }
-    solveButton.disabled = false;
-    dealButton.disabled = false;
-    const linked = fillFromAddress();
-    showChoices();
-    if (linked) {
-      solve(module, false);
-    } else {
-      input('first').focus();
+  }
+
+  function start(module) {
+    parts = page(module);
+    parts.round = card24Round(parts);
+    level.value = parts.round.level();
+    parts.tryFirst = card24TryFirst(parts);
+    parts.answer = card24Answer(parts);
+    card24Hints(parts);
+    card24Tiles(parts);
+    parts.modes = card24Modes(parts);
+    listen();
+    for (const button of [solveButton, dealButton, nextButton]) {
+      button.disabled = false;
     }
+    open();
     document.documentElement.setAttribute('data-card24', 'ready');
     document.dispatchEvent(new Event('card24-ready'));
   }
@@ -491,6 +613,7 @@
     }
   } catch (error) {
     count.textContent = 'card24 cannot run in this browser: ' + error;
+    document.documentElement.setAttribute('data-mode', 'solve');
     return;
   }
   start(module);
