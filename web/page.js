@@ -179,6 +179,7 @@
     waysMeaning.hidden = !ways.checked || found === 0;
     note.replaceChildren(record.count === 0 ? emptyNote(record) : '');
     if (lines !== '') {
+      shown.linesSeen = true;
       parts.round.help(shown);
     }
   }
@@ -272,6 +273,7 @@
     const same = before !== null && key(before.numbers) === key(card.numbers);
     if (same) {
       card.record = before.record;
+      card.linesSeen = before.linesSeen;
     } else if (looked !== null && looked.key === key(card.numbers)) {
       card.record = looked.record;
     } else {
@@ -449,7 +451,11 @@
       deal();
       return;
     }
+    // A card whose lines were shown comes into play as helped.
     parts.round.begin(shown);
+    if (shown.linesSeen) {
+      parts.round.help(shown);
+    }
     setAddress();
   }
 
@@ -459,7 +465,7 @@
     if (shown !== null) {
       fillFields(shown.texts, shown.margin);
       parts.tryFirst.cover();
-      shown.waiting = parts.round.unfinished(shown) && !hide.checked;
+      shown.waiting = parts.round.unfinished(shown) && !hide.checked && !shown.linesSeen;
     }
     showResult();
     setAddress();
@@ -565,7 +571,13 @@
     });
     document.addEventListener('copy', copyLines);
     dealButton.addEventListener('click', deal);
-    nextButton.addEventListener('click', deal);
+    nextButton.addEventListener('click', function () {
+      deal();
+      const first = document.querySelector('#tiles .tile');
+      if (first !== null) {
+        first.focus();
+      }
+    });
     level.addEventListener('change', function () {
       parts.round.setLevel(level.value);
       setAddress();
