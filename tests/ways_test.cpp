@@ -218,6 +218,23 @@ TEST(GroupWays, DivisionsByTheZeroFormula) {
   EXPECT_EQ(byZero, 2);
 }
 
+// With a margin that lets every finite value count, a card of four
+// different numbers on which no step divides by 0 has 7680 lines and 1170
+// ways: one for each of the different fractions that + - * / make of four
+// different letters, each taken once, in any bracketing (OEIS A140606).
+// On each of these cards two of those fractions have one value at one of
+// the points (ways.cpp) that tell them apart: 1 3 7 35 at the first, 1 3 5
+// 7 at the second, 1 6 26 40 at the third, 1 14 22 51 at the fourth. One
+// point taken four times, or any one point alone, would merge them.
+TEST(GroupWays, FractionsOfFourLetters) {
+  const Card cards[] = {{1, 3, 7, 35}, {1, 3, 5, 7}, {1, 6, 26, 40}, {1, 14, 22, 51}};
+  for (const Card& card : cards) {
+    const std::vector<Solution> solutions = solutionsOf(card, 1e300, true);
+    EXPECT_EQ(solutions.size(), 7680u) << nameOf(card, true);
+    EXPECT_EQ(waysOf(solutions).first.size(), 1170u) << nameOf(card, true);
+  }
+}
+
 // The ways of all 1820 cards of 1 to 13, added up: a fault that merges or
 // parts two ways on any card changes a sum.
 TEST(GroupWays, AllCardsOfOneToThirteen) {
