@@ -12,7 +12,8 @@ namespace {
 
 // Two formulas are compared by their values at PointCount fixed points,
 // in arithmetic modulo the prime Prime: a way's key is the vector of its
-// values there.
+// values there. Each letter's value at a point is a hash of its number,
+// which the argument below takes for random.
 //
 // Why equal keys mean equal formulas, nearly always. A formula of four
 // letters is a fraction N / D of polynomials, each of degree at most 4 (a
@@ -29,11 +30,12 @@ namespace {
 // with one of at most (17 / Prime)^4, below 10^-33. The other fault, two
 // keys of one formula apart because a divisor vanished at a point in one
 // of them and not in the other, has a chance of at most 36 / Prime, below
-// 10^-8, for each solution; the cards of 1 to 13 have no such point.
+// 10^-8, for each solution; no card of 1 to 13 has such a point, under any
+// margin.
 //
-// A divisor that is 0 at every point is the zero formula, but for a chance
-// of (9 / Prime)^4: a formula that divides by it is no fraction, and its
-// key is its form and its numbers, exactly, which is the way only of the
+// A solution whose key is Mark at every point divides by the zero formula,
+// but for a chance of (9 / Prime)^4: it is no fraction, and its key is its
+// form and its numbers, exactly, which makes it one way only with the
 // solutions written alike.
 constexpr std::uint64_t Prime = 4294967291u;  // 2^32 - 5, the largest prime below 2^32
 constexpr int PointCount = 4;

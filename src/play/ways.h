@@ -12,7 +12,7 @@
 // those written in the same form with the same letters.
 //
 // Formulas are told apart by their values at fixed points (ways.cpp): two
-// different ones are merged with a chance below 10^-34.
+// different ones are merged with a chance below 10^-33.
 #ifndef CARD24_PLAY_WAYS_H_
 #define CARD24_PLAY_WAYS_H_
 
