@@ -24,8 +24,11 @@ namespace card24 {
 
 // For each of the count solutions, the index of the first of them that
 // makes its way, in firstOfWay[0] to firstOfWay[count - 1]: i itself where
-// solution i is the first of its way. The same solutions give the same
-// grouping on every platform; the time grows as count log count.
+// solution i is the first of its way. The solutions are as findSolutions()
+// (search.h) and searchPairs() (pairs.h) give them, of shapes 1 to
+// PairShape with operator codes 0 to 3, and in any order and number. The
+// same solutions give the same grouping on every platform; the time grows
+// as count log count.
 void groupWays(const Solution* solutions, std::size_t count, std::size_t* firstOfWay);
 
 }  // namespace card24
