@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ TEST(ViewCard, ACardWithTheConsolesLines) {
   EXPECT_EQ(r.hintNone, "");
   EXPECT_EQ(r.dealt, "Dealt: 3 8 3 8. Solve shows its solutions.");
   EXPECT_EQ(r.reach, "some");
+  EXPECT_EQ(r.level, "hard");
+  EXPECT_EQ(r.levelLine, "hard: only one way makes 24, and it needs a fraction");
 }
 
 // 5 5 5 5 makes 24 only as 5 * 5 - 5 / 5, which the console never tries:
@@ -123,6 +127,43 @@ TEST(ViewCard, LinesAreTheConsoles) {
       EXPECT_EQ(r.count, count) << r.numbers << " at " << margin;
     }
   }
+}
+
+// What Try first announces is what its reveal shows: on every card of 1 to
+// 13, the number of ways it names is that of the ways among the lines to be
+// shown, with the pairing form's or without; where only the pairing form
+// gives lines, it says so.
+TEST(ViewCard, TryFirstCountsTheWaysTheRevealShows) {
+  const auto waysIn = [](const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  };
+  const auto named = [](const std::string& sentence) {
+    const std::size_t in = sentence.rfind(", in ");
+    return in == std::string::npos ? -1 : std::atoi(sentence.c_str() + in + 5);
+  };
+  int cards = 0;
+  for (int a = 1; a <= 13; ++a) {
+    for (int b = a; b <= 13; ++b) {
+      for (int c = b; c <= 13; ++c) {
+        for (int d = c; d <= 13; ++d) {
+          const CardRecord r =
+              card24::viewCard(Card{double(a), double(b), double(c), double(d)}, 0.001);
+          if (r.count + r.pairCount == 0) {
+            EXPECT_EQ(r.tryFirst, "No way makes 24 from " + r.numbers + ", in any bracketing.");
+            continue;
+          }
+          ++cards;
+          EXPECT_EQ(named(r.tryFirstPairs), waysIn(r.waysPairs)) << r.tryFirstPairs;
+          const bool onlyPairs = r.count == 0;
+          EXPECT_EQ(named(r.tryFirst), waysIn(onlyPairs ? r.waysPairs : r.ways)) << r.tryFirst;
+          EXPECT_EQ(r.tryFirst.find("only in the form (a o b) o (c o d)") != std::string::npos,
+                    onlyPairs)
+              << r.tryFirst;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cards, 1362);
 }
 
 TEST(ViewCard, NumbersAsTheLinesWriteThem) {

@@ -38,194 +38,221 @@ struct Ways {
   std::vector<int> lines;
 };
 
-Ways waysOf(const Card& card, double margin, bool pairs) {
-  const std::vector<Solution> solutions = solutionsOf(card, margin, pairs);
+Ways waysOf(const std::vector<Solution>& solutions) {
   std::vector<std::size_t> firstOfWay(solutions.size());
   groupWays(solutions.data(), solutions.size(), firstOfWay.data());
   Ways ways;
   std::vector<int> wayAt(solutions.size(), -1);
   for (std::size_t i = 0; i < solutions.size(); ++i) {
-    EXPECT_LE(firstOfWay[i], i);
-    if (firstOfWay[i] == i) {
+    // The first of a way is its own first.
+    const std::size_t first = firstOfWay[i];
+    if (first > i || firstOfWay[first] != first) {
+      ADD_FAILURE() << "solution " << i << " has " << first << " as the first of its way";
+      return {};
+    }
+    if (first == i) {
       wayAt[i] = static_cast<int>(ways.first.size());
       ways.first.push_back(lineOf(solutions[i]));
       ways.lines.push_back(0);
     }
-    ++ways.lines[static_cast<std::size_t>(wayAt[firstOfWay[i]])];
+    ++ways.lines[static_cast<std::size_t>(wayAt[first])];
   }
   return ways;
 }
 
-// Cards whose ways are counted by hand.
-TEST(GroupWays, CardsCountedByHand) {
+Ways waysOf(const Card& card, double margin, bool pairs) {
+  return waysOf(solutionsOf(card, margin, pairs));
+}
+
+std::string nameOf(const Card& card, bool pairs) {
+  return std::to_string(card.first) + " " + std::to_string(card.second) + " " +
+         std::to_string(card.third) + " " + std::to_string(card.fourth) +
+         (pairs ? " with pairs" : "");
+}
+
+// Counts of whole cards: the console's four shapes alone, and with the
+// pairing form. Each count turns on the letters being the card's numbers
+// by value and on the arithmetic of fractions, division most of all: 3 8 8
+// 8's 3 * 8 comes as (3 + 8 - 8) * 8, 3 * 8 * 8 / 8, 8 / (8 / (3 * 8)) and
+// more, one way only where every division is undone.
+TEST(GroupWays, CountsOfWholeCards) {
   struct Case {
     Card card;
-    double margin;
+    std::size_t withPairs;
+    std::size_t consoleAlone;
+  };
+  const Case cases[] = {
+      // (1 + 2 + 3) * 4, 1 * 2 * 3 * 4, 2 * 3 * 4 / 1, and the pairing
+      // form's (1 + 3) * (2 + 4).
+      {{1, 2, 3, 4}, 4, 3},
+      // (4 + 7 - 8) * 8, 4 * (7 - 8 / 8), and 7 * 8 - 8 * 4.
+      {{4, 7, 8, 8}, 3, 2},
+      {{2, 3, 7, 9}, 3, 3},
+      // 6 + 6 + 6 + 6 and 6 * 6 - 6 - 6.
+      {{6, 6, 6, 6}, 2, 2},
+      // 3 * 8 and (8 + 8 * 8) / 3.
+      {{3, 8, 8, 8}, 2, 2},
+      // (1 + 1 + 2) * 6 and (1 + 1) * 2 * 6.
+      {{1, 1, 2, 6}, 2, 2},
+      {{3, 3, 8, 8}, 1, 1},
+      {{5, 5, 5, 5}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(waysOf(c.card, 0.001, true).first.size(), c.withPairs) << nameOf(c.card, true);
+    EXPECT_EQ(waysOf(c.card, 0.001, false).first.size(), c.consoleAlone) << nameOf(c.card, false);
+  }
+}
+
+// Which line comes first for each way, and how many lines each way has.
+TEST(GroupWays, FirstLinesAndLinesOfEachWay) {
+  struct Case {
+    Card card;
     bool pairs;
     std::vector<std::string> first;
     std::vector<int> lines;
   };
   const Case cases[] = {
-      // 36 lines. Five ways make 3 from 4, 7 and one 8, times the other 8:
-      // 4 + 7 = 11, 11 - 8; 7 - 8 = -1, 4 + -1; 4 - 8 = -4, -4 + 7;
-      // 8 - 7 = 1, 4 - 1; 8 - 4 = 4, 7 - 4. The sixth is 4 * (7 - 8 / 8).
-      // Each line is there once for each of the two 8s and, where the last
-      // step is 3 * 8, once for each side of it: 8 lines for the first,
-      // second and fourth way, which the four shapes write both ways round,
-      // 4 for the others, which only one side of the * fits.
+      // (a + b - h) * h with the letters a, b and h for 4, 7 and 8: 4 + 7
+      // - 8, 7 - 8 + 4, 4 - (8 - 7) and the rest, either 8 in either place,
+      // times 8 on either side. 4 * (7 - 8 / 8) in 4 lines, the two shapes
+      // that put the 4 on either side, each with the two 8s.
+      {{4, 7, 8, 8}, false, {"((4 + 7) - 8) * 8 = 24", "4 * (7 - (8 / 8)) = 24"}, {32, 4}},
+      // With the pairing form, one way more: 7 * 8 - 8 * 4, either side of
+      // each * and either 8 on the left.
       {{4, 7, 8, 8},
-       0.001,
-       false,
-       {"((4 + 7) - 8) * 8 = 24", "(4 + (7 - 8)) * 8 = 24", "4 * (7 - (8 / 8)) = 24",
-        "((4 - 8) + 7) * 8 = 24", "(4 - (8 - 7)) * 8 = 24", "(7 - (8 - 4)) * 8 = 24"},
-       {8, 8, 4, 8, 4, 4}},
-      // With the pairing form, one way more: 7 * 8 = 56, 4 * 8 = 32,
-      // 56 - 32, its 8 lines from the two 8s and the two sides of each *.
-      {{4, 7, 8, 8},
-       0.001,
        true,
-       {"((4 + 7) - 8) * 8 = 24", "(4 + (7 - 8)) * 8 = 24", "4 * (7 - (8 / 8)) = 24",
-        "((4 - 8) + 7) * 8 = 24", "(4 - (8 - 7)) * 8 = 24", "(7 - (8 - 4)) * 8 = 24",
-        "(7 * 8) - (8 * 4) = 24"},
-       {8, 8, 4, 8, 4, 4, 8}},
-      // One line, written four times: 8 / 3, 3 - that, 8 / that.
-      {{3, 3, 8, 8}, 0.001, false, {"8 / (3 - (8 / 3)) = 24"}, {4}},
-      // 1 / 5, 5 - that, that * 5: one way in 12 lines, from the three 5s
-      // and the two sides of the *.
-      {{1, 5, 5, 5}, 0.0001, false, {"(5 - (1 / 5)) * 5 = 24"}, {12}},
-      // Only the pairing form: 5 * 5, 5 / 5, 25 - 1, in all 24 orders.
-      {{5, 5, 5, 5}, 0.001, true, {"(5 * 5) - (5 / 5) = 24"}, {24}},
-      {{5, 5, 5, 5}, 0.001, false, {}, {}},
-      {{1, 1, 1, 11}, 0.001, true, {"(1 + 1) * (1 + 11) = 24"}, {24}},
-      // 1 + 1 = 2, then 2 + 2 = 4 or 2 * 2 = 4, then 4 * 6; 1 + 2 = 3,
-      // 1 + 3, 4 * 6; 1 + 1, then 2 * 6 = 12 and 12 * 2; and the pairing
-      // form's 1 + 1 and 2 * 6, then 2 * 12, the same values as the last
-      // but the card's 6 times the card's 2. 8 lines each, from the two 1s
-      // and the two sides of the later steps; 16 for 1 + 2 = 3, whose first
-      // step turns round too.
-      {{1, 1, 2, 6},
-       0.001,
-       true,
-       {"((1 + 1) + 2) * 6 = 24", "(1 + (1 + 2)) * 6 = 24", "((1 + 1) * 2) * 6 = 24",
-        "((1 + 1) * 6) * 2 = 24", "(1 + 1) * (2 * 6) = 24"},
-       {8, 16, 8, 8, 8}},
+       {"((4 + 7) - 8) * 8 = 24", "4 * (7 - (8 / 8)) = 24", "(7 * 8) - (8 * 4) = 24"},
+       {32, 4, 8}},
+      // 8 / (3 - 8 / 3), either 3 and either 8 in each place.
+      {{3, 3, 8, 8}, true, {"8 / (3 - (8 / 3)) = 24"}, {4}},
+      // The pairing form alone: 5 * 5 - 5 / 5, in all 24 orders.
+      {{5, 5, 5, 5}, true, {"(5 * 5) - (5 / 5) = 24"}, {24}},
+      {{5, 5, 5, 5}, false, {}, {}},
+      {{3, 8, 8, 8}, true, {"((3 + 8) - 8) * 8 = 24", "(8 + (8 * 8)) / 3 = 24"}, {510, 12}},
   };
   for (const Case& c : cases) {
-    const Ways ways = waysOf(c.card, c.margin, c.pairs);
-    EXPECT_EQ(ways.first, c.first) << c.card.first << " " << c.card.second << " " << c.card.third
-                                   << " " << c.card.fourth << (c.pairs ? " with pairs" : "");
-    EXPECT_EQ(ways.lines, c.lines) << c.card.first << " " << c.card.second << " " << c.card.third
-                                   << " " << c.card.fourth << (c.pairs ? " with pairs" : "");
+    const Ways ways = waysOf(c.card, 0.001, c.pairs);
+    EXPECT_EQ(ways.first, c.first) << nameOf(c.card, c.pairs);
+    EXPECT_EQ(ways.lines, c.lines) << nameOf(c.card, c.pairs);
   }
 }
 
-// 1 2 3 4 has too many ways to list here; some of them, counted by hand.
-TEST(GroupWays, SomeWaysOfOneTwoThreeFour) {
-  const Ways ways = waysOf({1, 2, 3, 4}, 0.001, true);
-  const auto linesOfWay = [&ways](const std::string& first) {
-    for (std::size_t i = 0; i < ways.first.size(); ++i) {
-      if (ways.first[i] == first) {
-        return ways.lines[i];
-      }
-    }
-    return 0;
-  };
-  // 1 + 2, 3 + 3, 6 * 4: the + of 1 and 2 either way round, the 3 before
-  // or after it, the 4 on either side: 8 lines.
-  EXPECT_EQ(linesOfWay("((1 + 2) + 3) * 4 = 24"), 8);
-  // 3 * 4 = 12, 1 / 12, 2 / that: 2 lines, the two sides of 3 * 4; and
-  // 1 / 3, that / 4, 2 / that, one line, for no step can turn round.
-  EXPECT_EQ(linesOfWay("2 / (1 / (3 * 4)) = 24"), 2);
-  EXPECT_EQ(linesOfWay("2 / ((1 / 3) / 4) = 24"), 1);
-  // (1 + 3) * (2 + 4) and ((1 + 3) + 2) * 4 make 1 + 3 = 4, 2 + 4 = 6 and
-  // 4 * 6 = 24 alike, but the first adds the card's 2 and 4 and times two
-  // results, the second adds 2 to a result and times the card's 4: two
-  // ways of 8 lines each, every + and * either way round.
-  EXPECT_EQ(linesOfWay("((1 + 3) + 2) * 4 = 24"), 8);
-  EXPECT_EQ(linesOfWay("(1 + 3) * (4 + 2) = 24"), 8);
-  // 1 * 2 = 2 and 3 * 4 = 12, then 2 * 12, which no shape of four makes:
-  // a way of the pairing form's own, its 8 lines as above.
-  EXPECT_EQ(linesOfWay("(1 * 2) * (3 * 4) = 24"), 8);
-  // 1 * 2 and then * 3 and * 4: the same products, other steps.
-  EXPECT_EQ(linesOfWay("((1 * 2) * 3) * 4 = 24"), 8);
-}
-
-// Whole cards whose count of ways turns on the steps that may exchange
-// their operands and on the kinds of the pairing form's operands: a fault
-// in either changes a count.
-TEST(GroupWays, CountsOfWholeCards) {
+// Two solutions, one way or two.
+TEST(GroupWays, OneWayOrTwo) {
   struct Case {
-    Card card;
-    bool pairs;
-    std::size_t ways;
+    Solution x;
+    Solution y;
+    bool oneWay;
   };
   const Case cases[] = {
-      // -4 / 4 and 4 / -4 are both -1; then 5 - -1 = 6 and 4 * 6. Two
-      // ways, for / does not turn round, although its value would not
-      // change.
-      {{-4, 4, 4, 5}, false, 2},
-      // The same with the pairing form's right pair: 5 * 5 and -3 / 3 or
-      // 3 / -3, then 25 + -1.
-      {{-3, 3, 5, 5}, true, 2},
-      // 3 * 3 = 9 or 9 / 3 = 3, then that result less the card's number of
-      // its value or that number less the result, then 0 - -24: four ways,
-      // for - does not turn round, although its value would not change;
-      // and six more: 3 - 3 = 0 and then 0 * 9 or 0 / 9 before 0 - -24; 3 * 3 = 9,
-      // -24 + 9, 9 - -15, and 3 * 3, 9 - -24, 33 - 9; the same two with
-      // 9 / 3 = 3 and the other 3.
-      {{3, 3, 9, -24}, false, 10},
-      // (1 + 1) * (2 + 10) beside ((1 + 1) + 10) * 2 and ((1 + 10) + 1) * 2:
-      // the pairing form's adds the card's 2, the others' a result.
-      {{1, 1, 2, 10}, true, 3},
-      // (1 + 1) * (13 - 1) alone, whichever side either pair stands on.
-      {{1, 1, 1, 13}, true, 1},
-      // Too many to count by hand; the pairing form brings ten ways that
-      // the four shapes do not make.
-      {{1, 2, 3, 4}, false, 42},
-      {{1, 2, 3, 4}, true, 52},
+      // ((3 * 8) + 8) - 8 and ((3 + 8) - 8) * 8: 3 * 8 both.
+      {{{3, 8, 8, 8}, 1, 2, 0, 1, 24}, {{3, 8, 8, 8}, 1, 0, 1, 2, 24}, true},
+      // ((1 + 2) + 3) * 4 and 4 * ((3 + 2) + 1), shapes 1 and 3.
+      {{{1, 2, 3, 4}, 1, 0, 0, 2, 24}, {{4, 3, 2, 1}, 3, 2, 0, 0, 24}, true},
+      // (1 + (2 + 3)) * 4 and 4 * (1 + (2 + 3)), shapes 2 and 4.
+      {{{1, 2, 3, 4}, 2, 0, 0, 2, 24}, {{4, 1, 2, 3}, 4, 2, 0, 0, 24}, true},
+      // (1 + 3) * (2 + 4) and ((1 + 3) + 2) * 4.
+      {{{1, 3, 2, 4}, PairShape, 0, 2, 0, 24}, {{1, 3, 2, 4}, 1, 0, 0, 2, 24}, false},
+      // ((2 * 3) * 4) * 1 and ((2 * 3) * 4) / 1: two formulas.
+      {{{2, 3, 4, 1}, 1, 2, 2, 2, 24}, {{2, 3, 4, 1}, 1, 2, 2, 3, 24}, false},
+      // 2 / (1 / (3 * 4)) and ((2 * 3) * 4) / 1: x / (y / z) is x z / y.
+      {{{2, 1, 3, 4}, 4, 3, 3, 2, 24}, {{2, 3, 4, 1}, 1, 2, 2, 3, 24}, true},
+      // ((8 / 2) / 1) * 6 and (8 / (2 * 1)) * 6.
+      {{{8, 2, 1, 6}, 1, 3, 3, 2, 24}, {{8, 2, 1, 6}, 2, 3, 2, 2, 24}, true},
+      // 24 + (1 / (1 / 0)) and ((24 + 0) * 1) / 1: 24 + 0 both, in letters.
+      {{{24, 1, 1, 0}, 4, 0, 3, 3, 24}, {{24, 0, 1, 1}, 1, 0, 2, 3, 24}, true},
+      // (4 * (5 - (-4 / 4))) and 4 * (5 - (4 / -4)): -1 both, but -4 and 4
+      // are two letters.
+      {{{4, 5, -4, 4}, 4, 2, 1, 3, 24}, {{4, 5, 4, -4}, 4, 2, 1, 3, 24}, false},
+      // (7 - 4) * 8 and (4 - 7) * 8.
+      {{{7, 4, 8, 1}, 1, 1, 2, 2, 24}, {{4, 7, 8, 1}, 1, 1, 2, 2, -24}, false},
+      // (8 / 2) * 6 + 0 and (2 / 8) * 6 + 0.
+      {{{8, 2, 6, 0}, 1, 3, 2, 0, 24}, {{2, 8, 6, 0}, 1, 3, 2, 0, 1.5}, false},
+      // 0 and -0 are one letter, whatever the sign does to a step:
+      // 0 + (-0 + (4 * 6)), -0 + (0 + (4 * 6)); 24 + (1 / (1 / 0)), which
+      // takes 1 / 0 = infinity, and 24 + (1 / (1 / -0)), -infinity.
+      {{{0.0, -0.0, 4, 6}, 4, 0, 0, 2, 24}, {{-0.0, 0.0, 4, 6}, 4, 0, 0, 2, 24}, true},
+      {{{24, 1, 1, 0.0}, 4, 0, 3, 3, 24}, {{24, 1, 1, -0.0}, 4, 0, 3, 3, 24}, true},
+      // 2 / (3 / (1 - 1)), through 3 / 0 = infinity, is 0, but no
+      // fraction; a margin above 24 lets it count. One way with the same
+      // line, whichever 1 is first, and not with ((1 - 1) * 2) * 3, which
+      // is the zero formula, nor with 3 / (2 / (1 - 1)).
+      {{{2, 3, 1, 1}, 4, 3, 3, 1, 0}, {{2, 3, 1, 1}, 4, 3, 3, 1, 0}, true},
+      {{{2, 3, 1, 1}, 4, 3, 3, 1, 0}, {{1, 1, 2, 3}, 1, 1, 2, 2, 0}, false},
+      {{{2, 3, 1, 1}, 4, 3, 3, 1, 0}, {{3, 2, 1, 1}, 4, 3, 3, 1, 0}, false},
+      // Its numbers as values, -0 as 0.
+      {{{2, 3, 0.0, -0.0}, 4, 3, 3, 1, 0}, {{2, 3, -0.0, 0.0}, 4, 3, 3, 1, 0}, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(waysOf(c.card, 0.001, c.pairs).first.size(), c.ways)
-        << c.card.first << " " << c.card.second << " " << c.card.third << " " << c.card.fourth
-        << (c.pairs ? " with pairs" : "");
+    const Solution both[2] = {c.x, c.y};
+    std::size_t firstOfWay[2] = {};
+    groupWays(both, 2, firstOfWay);
+    EXPECT_EQ(firstOfWay[0], 0u) << lineOf(c.x);
+    EXPECT_EQ(firstOfWay[1] == 0, c.oneWay) << lineOf(c.x) << " and " << lineOf(c.y);
   }
 }
 
-// -0 and 0 are one value, where only the zero's sign tells two solutions
-// apart; where it changes a later step, the ways differ.
-TEST(WayOf, ZerosOfBothSignsAreOneValue) {
-  const Solution plus{{0.0, -0.0, 4, 6}, 4, 0, 0, 2, 24};   // 0 + (-0 + (4 * 6))
-  const Solution minus{{-0.0, 0.0, 4, 6}, 4, 0, 0, 2, 24};  // -0 + (0 + (4 * 6))
-  EXPECT_TRUE(sameWay(wayOf(plus), wayOf(minus)));
-  // 24 + (1 / (1 / 0)) is 24 + 0; with -0 it is 24 + -0 through -infinity.
-  const Solution infinity{{24, 1, 1, 0.0}, 4, 0, 3, 3, 24};
-  const Solution minusInfinity{{24, 1, 1, -0.0}, 4, 0, 3, 3, 24};
-  EXPECT_FALSE(sameWay(wayOf(infinity), wayOf(minusInfinity)));
+// 0 and -0 are one letter on a whole card: it has the ways of 0 0 4 6,
+// ((0 + 0) + 4) * 6, 0 + ((0 + 4) * 6) and 23 more, first lines alike.
+TEST(GroupWays, MinusZeroOnACardIsZero) {
+  const Ways zeros = waysOf({0, 0, 4, 6}, 0.001, true);
+  const Ways signs = waysOf({0, -0.0, 4, 6}, 0.001, true);
+  EXPECT_EQ(zeros.first.size(), 25u);
+  EXPECT_EQ(signs.first, zeros.first);
+  EXPECT_EQ(signs.lines, zeros.lines);
 }
 
-// The two operands of + and * in either order, not those of - and /, even
-// where turning them round keeps every value.
-TEST(WayOf, OnlyAddAndMultiplyTurnRound) {
-  // (4 + 7) - 8 and (7 + 4) - 8, then * 8.
-  EXPECT_TRUE(
-      sameWay(wayOf({{4, 7, 8, 8}, 1, 0, 1, 2, 24}), wayOf({{7, 4, 8, 8}, 1, 0, 1, 2, 24})));
-  // ((1 + 3) + 2) * 4 and (2 + (1 + 3)) * 4: a result and the card's 2
-  // either way round, their kinds turning with them.
-  EXPECT_TRUE(
-      sameWay(wayOf({{1, 3, 2, 4}, 1, 0, 0, 2, 24}), wayOf({{2, 1, 3, 4}, 2, 0, 0, 2, 24})));
-  // ((3 * 3) - 9) - -24 and (9 - (3 * 3)) - -24: 9 - 9 both, a result less
-  // the card's 9 in one, the card's 9 less a result in the other.
-  EXPECT_FALSE(
-      sameWay(wayOf({{3, 3, 9, -24}, 1, 2, 1, 1, 24}), wayOf({{9, 3, 3, -24}, 2, 1, 2, 1, 24})));
-  // 4 * (5 - (-4 / 4)) and 4 * (5 - (4 / -4)): -1 both.
-  EXPECT_FALSE(
-      sameWay(wayOf({{4, 5, -4, 4}, 4, 2, 1, 3, 24}), wayOf({{4, 5, 4, -4}, 4, 2, 1, 3, 24})));
-  // ((8 / 2) * 6) + 0 and ((2 / 8) * 6) + 0: 8 / 2 is not 2 / 8.
-  EXPECT_FALSE(
-      sameWay(wayOf({{8, 2, 6, 0}, 1, 3, 2, 0, 24}), wayOf({{2, 8, 6, 0}, 1, 3, 2, 0, 24})));
-  // (7 - 4) * 8 and (4 - 7) * 8, whatever their values.
-  EXPECT_FALSE(
-      sameWay(wayOf({{7, 4, 8, 1}, 1, 1, 2, 2, 24}), wayOf({{4, 7, 8, 1}, 1, 1, 2, 2, 24})));
+// A margin of 30 lets every value from -6 to 54 count: 1 1 2 3 has 7514
+// lines, among them the two ways that divide by 1 - 1, 2 / (3 / (1 - 1))
+// and 3 / (2 / (1 - 1)), each in 2 lines.
+TEST(GroupWays, DivisionsByTheZeroFormula) {
+  const Ways ways = waysOf({1, 1, 2, 3}, 30, true);
+  EXPECT_EQ(ways.first.size(), 602u);
+  int byZero = 0;
+  for (std::size_t i = 0; i < ways.first.size(); ++i) {
+    if (ways.first[i].find("/ (1 - 1)") != std::string::npos) {
+      EXPECT_EQ(ways.lines[i], 2) << ways.first[i];
+      ++byZero;
+    }
+  }
+  EXPECT_EQ(byZero, 2);
+}
+
+// With a margin that lets every finite value count, a card of four
+// different numbers on which no step divides by 0 has 7680 lines and 1170
+// ways: one for each of the different fractions that + - * / make of four
+// different letters, each taken once, in any bracketing (OEIS A140606).
+// On each of these cards two of those fractions have one value at one of
+// the points (ways.cpp) that tell them apart: 1 3 7 35 at the first, 1 3 5
+// 7 at the second, 1 6 26 40 at the third, 1 14 22 51 at the fourth. One
+// point taken four times, or any one point alone, would merge them.
+TEST(GroupWays, FractionsOfFourLetters) {
+  const Card cards[] = {{1, 3, 7, 35}, {1, 3, 5, 7}, {1, 6, 26, 40}, {1, 14, 22, 51}};
+  for (const Card& card : cards) {
+    const std::vector<Solution> solutions = solutionsOf(card, 1e300, true);
+    EXPECT_EQ(solutions.size(), 7680u) << nameOf(card, true);
+    EXPECT_EQ(waysOf(solutions).first.size(), 1170u) << nameOf(card, true);
+  }
+}
+
+// The ways of all 1820 cards of 1 to 13, added up: a fault that merges or
+// parts two ways on any card changes a sum.
+TEST(GroupWays, AllCardsOfOneToThirteen) {
+  std::size_t withPairs = 0;
+  std::size_t consoleAlone = 0;
+  for (int a = 1; a <= 13; ++a) {
+    for (int b = a; b <= 13; ++b) {
+      for (int c = b; c <= 13; ++c) {
+        for (int d = c; d <= 13; ++d) {
+          const Card card{double(a), double(b), double(c), double(d)};
+          withPairs += waysOf(card, 0.001, true).first.size();
+          consoleAlone += waysOf(card, 0.001, false).first.size();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(withPairs, 3894u);
+  EXPECT_EQ(consoleAlone, 3390u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "play/card_sentences.h"
 #include "play/hint.h"
+#include "play/levels.h"
 #include "play/pairs.h"
 #include "play/ways.h"
 #include "solver/count_line.h"
@@ -66,13 +67,13 @@ std::string eachLineOnce(const std::vector<Solution>& solutions, std::size_t cou
 }
 
 // Each way among the first count solutions once, by its first line, with
-// how many lines make it; gives the number of ways.
-int eachWayOnce(const std::vector<Solution>& solutions, std::size_t count, std::string& text) {
-  std::vector<std::size_t> firstOfWay(count);
-  groupWays(solutions.data(), count, firstOfWay.data());
+// how many lines make it, given firstOfWay for them; gives the number of
+// ways.
+int eachWayOnce(const std::vector<Solution>& solutions, std::size_t count,
+                const std::vector<std::size_t>& firstOfWay, std::string& text) {
   std::vector<int> linesOfWay(count, 0);
-  for (std::size_t first : firstOfWay) {
-    ++linesOfWay[first];
+  for (std::size_t i = 0; i < count; ++i) {
+    ++linesOfWay[firstOfWay[i]];
   }
   int ways = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -82,6 +83,24 @@ int eachWayOnce(const std::vector<Solution>& solutions, std::size_t count, std::
     }
   }
   return ways;
+}
+
+// The ways among the console's lines and among all, and the card's level,
+// which the ways of every bracketing decide. A way is a formula, whatever
+// lines stand beside it: the console's lines are grouped alone, for the
+// views without the pairing form.
+void fillWays(CardRecord& r, const std::vector<Solution>& solutions, std::size_t console) {
+  const std::size_t all = solutions.size();
+  std::vector<std::size_t> firstOfWay(all);
+  groupWays(solutions.data(), console, firstOfWay.data());
+  r.waysCount = eachWayOnce(solutions, console, firstOfWay, r.ways);
+  groupWays(solutions.data(), all, firstOfWay.data());
+  r.waysPairsCount = eachWayOnce(solutions, all, firstOfWay, r.waysPairs);
+  const CardLevel level = levelOf(solutions.data(), all, firstOfWay.data());
+  r.level = levelName(level.level);
+  r.levelLine = level.reason;
+  r.waysLine = console == 0 ? "" : waysSentence(r.waysCount);
+  r.waysPairsLine = all == 0 ? "" : waysSentence(r.waysPairsCount);
 }
 
 std::string countLineText(int count) {
@@ -122,10 +141,7 @@ CardRecord viewCard(const Card& card, double margin) {
   r.pairCountLine = pairCountSentence(r.pairCount);
   r.once = eachLineOnce(solutions, console);
   r.oncePairs = eachLineOnce(solutions, all);
-  r.waysCount = eachWayOnce(solutions, console, r.ways);
-  r.waysPairsCount = eachWayOnce(solutions, all, r.waysPairs);
-  r.waysLine = console == 0 ? "" : waysSentence(r.waysCount);
-  r.waysPairsLine = all == 0 ? "" : waysSentence(r.waysPairsCount);
+  fillWays(r, solutions, console);
   r.note = console == 0 ? emptyNote(reach, r.numbers, r.pairCount, false) : "";
   r.notePairs = console == 0 ? emptyNote(reach, r.numbers, r.pairCount, true) : "";
   r.offerPairs = reach == MarginReach::SomeValues && console == 0 && all > 0;

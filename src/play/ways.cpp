@@ -1,142 +1,208 @@
 #include "play/ways.h"
 
 #include "solver/operators.h"
-#include "solver/shapes.h"
 
-#include <utility>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace card24 {
 namespace {
 
-// Which operands of each step are results of earlier steps, left and right,
-// for the steps in the order in which shapeSteps() (shapes.h) computes
-// them, row s - 1 for shape s.
+// Two formulas are compared by their values at PointCount fixed points,
+// in arithmetic modulo the prime Prime: a way's key is the vector of its
+// values there. Each letter's value at a point is a hash of its number,
+// which the argument below takes for random.
 //
-// An operand says that it is a result, not which step's: naming the step
-// would only part solutions that make the same three steps in another
-// order, which are one way. The kinds fix the form: the pairing form has a
-// step on two results and two on none, each of the four shapes one step on
-// none and two on one result each. In the pairing form the last step takes
-// the results of the two pairs, each known by its value; where both pairs
-// give one value ((2 * 3) - (1 + 5), under a margin above 24), either pair
-// may stand on either side and the three steps stay the same. In the four
-// shapes the step on two of the card's numbers comes first, and each of
-// the other two, x and y, takes one result. Were both orders, x then y and
-// y then x, to make a solution from the same steps, x would take the first
-// step's result in one and y's in the other, and y the first step's and
-// x's: the three results and the two results taken would all be one value,
-// and the two solutions the same three steps in another order.
-constexpr bool Computed[5][3][2] = {
-    {{false, false}, {true, false}, {true, false}},   // ((a o1 b) o2 c) o3 d
-    {{false, false}, {false, true}, {true, false}},   // (a o1 (b o2 c)) o3 d
-    {{false, false}, {true, false}, {false, true}},   // a o1 ((b o2 c) o3 d)
-    {{false, false}, {false, true}, {false, true}},   // a o1 (b o2 (c o3 d))
-    {{false, false}, {false, false}, {true, true}}};  // (a o1 b) o2 (c o3 d)
+// Why equal keys mean equal formulas, nearly always. A formula of four
+// letters is a fraction N / D of polynomials, each of degree at most 4 (a
+// letter is x / 1, and each step at most adds the degrees of its operands).
+// Two formulas N1 / D1 and N2 / D2 are equal exactly when the polynomial
+// N1 D2 - N2 D1, of degree at most 8, is zero; where it is not, it vanishes
+// at a random point with a chance of at most 8 / Prime (Schwartz and
+// Zippel), and at four independent points with at most (8 / Prime)^4. A
+// point where one of the divisors is 0 modulo Prime gives no value: the key
+// holds Mark there. A divisor has at most three letters, so a solution's
+// three divisors vanish at a point with a chance of at most 9 / Prime where
+// none is the zero formula; two different formulas then agree at a point
+// with a chance of at most 17 / Prime, and two different ways are merged
+// with one of at most (17 / Prime)^4, below 10^-33. The other fault, two
+// keys of one formula apart because a divisor vanished at a point in one
+// of them and not in the other, has a chance of at most 36 / Prime, below
+// 10^-8, for each solution; no card of 1 to 13 has such a point, under any
+// margin.
+//
+// A solution whose key is Mark at every point divides by the zero formula,
+// but for a chance of (9 / Prime)^4: it is no fraction, and its key is its
+// form and its numbers, exactly, which makes it one way only with the
+// solutions written alike.
+constexpr std::uint64_t Prime = 4294967291u;  // 2^32 - 5, the largest prime below 2^32
+constexpr int PointCount = 4;
+constexpr std::uint64_t Mark = Prime;  // no residue
+// Each point's letters are the hashes of the card's numbers under its seed,
+// which are fixed, so that a card has the same ways on every platform.
+constexpr std::uint64_t Seeds[PointCount] = {0x243f6a8885a308d3u, 0x13198a2e03707344u,
+                                             0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
 
-// -0 is made 0: a line writes both as 0, and a step on either is the same
-// arithmetic to a player; where the sign does change a later step (1 / -0
-// is -infinity), that later step differs and keeps the ways apart. No NaN
-// stands in a solution, since every step on a NaN gives a NaN, which misses
-// the target: with zeros made one, < orders the values totally and ==
-// is equality of the doubles themselves.
-double unsigned0(double x) {
-  return x == 0 ? 0.0 : x;
+// Every residue is below Prime < 2^32, so that a product of two fits in 64
+// bits.
+std::uint64_t times(std::uint64_t x, std::uint64_t y) {
+  return x * y % Prime;
 }
 
-// The card's numbers before results, then by value.
-bool before(const WayOperand& x, const WayOperand& y) {
-  if (x.computed != y.computed) {
-    return y.computed;
-  }
-  return x.value < y.value;
+std::uint64_t plus(std::uint64_t x, std::uint64_t y) {
+  return (x + y) % Prime;
 }
 
-bool sameOperand(const WayOperand& x, const WayOperand& y) {
-  return x.computed == y.computed && x.value == y.value;
+std::uint64_t minus(std::uint64_t x, std::uint64_t y) {
+  return (x + Prime - y) % Prime;
 }
 
-// The step as a way records it. Exchanging the operands of + or *
-// exchanges their kinds with their values.
-WayStep recorded(const Step& s, const bool (&computed)[2]) {
-  WayStep t{s.code,
-            {computed[0], unsigned0(s.left)},
-            {computed[1], unsigned0(s.right)},
-            unsigned0(s.result)};
-  if ((t.code == Add || t.code == Multiply) && before(t.right, t.left)) {
-    std::swap(t.left, t.right);
+// x^(Prime - 2), which is 1 / x for x other than 0 (Fermat): x^(Prime - 1)
+// is 1.
+std::uint64_t inverse(std::uint64_t x) {
+  std::uint64_t result = 1;
+  for (std::uint64_t exponent = Prime - 2; exponent != 0; exponent >>= 1) {
+    if ((exponent & 1) != 0) {
+      result = times(result, x);
+    }
+    x = times(x, x);
   }
-  return t;
+  return result;
 }
 
-bool before(const WayStep& x, const WayStep& y) {
-  if (x.code != y.code) {
-    return x.code < y.code;
-  }
-  if (!sameOperand(x.left, y.left)) {
-    return before(x.left, y.left);
-  }
-  if (!sameOperand(x.right, y.right)) {
-    return before(x.right, y.right);
-  }
-  return x.result < y.result;
+// The letter of a number at a point. Numbers equal as values are one
+// letter: -0 is taken for 0 before its bits are hashed (SplitMix64's
+// finaliser).
+std::uint64_t letter(double number, int point) {
+  const double value = number == 0 ? 0.0 : number;
+  std::uint64_t z = 0;
+  std::memcpy(&z, &value, sizeof z);
+  z ^= Seeds[point];
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+  return (z ^ (z >> 31)) % Prime;
 }
 
-bool sameStep(const WayStep& x, const WayStep& y) {
-  return x.code == y.code && sameOperand(x.left, y.left) && sameOperand(x.right, y.right) &&
-         x.result == y.result;
+// A value at a point as numerator and denominator, so that a formula takes
+// one inverse, at its end, not one for each division. The denominator is
+// 0 once a divisor has been 0, and only then.
+struct Fraction {
+  std::uint64_t numerator;
+  std::uint64_t denominator;
+};
+
+Fraction combine(Fraction x, int code, Fraction y) {
+  if (x.denominator == 0 || y.denominator == 0) {
+    return {0, 0};
+  }
+  switch (code) {
+    case Add:
+      return {plus(times(x.numerator, y.denominator), times(y.numerator, x.denominator)),
+              times(x.denominator, y.denominator)};
+    case Subtract:
+      return {minus(times(x.numerator, y.denominator), times(y.numerator, x.denominator)),
+              times(x.denominator, y.denominator)};
+    case Multiply:
+      return {times(x.numerator, y.numerator), times(x.denominator, y.denominator)};
+    case Divide:
+      return {times(x.numerator, y.denominator), times(x.denominator, y.numerator)};
+  }
+  return {0, 0};
+}
+
+// The steps of each shape as shapeSteps() (shapes.h) computes them, row
+// s - 1 for shape s: which of o1 to o3 each applies (0 to 2), and its
+// operands, numbers 0 to 3 being a to d and 4 and 5 the results of the
+// first and second step.
+struct FormStep {
+  int code;
+  int left;
+  int right;
+};
+
+constexpr FormStep Forms[5][3] = {{{0, 0, 1}, {1, 4, 2}, {2, 5, 3}},   // ((a o1 b) o2 c) o3 d
+                                  {{1, 1, 2}, {0, 0, 4}, {2, 5, 3}},   // (a o1 (b o2 c)) o3 d
+                                  {{1, 1, 2}, {2, 4, 3}, {0, 0, 5}},   // a o1 ((b o2 c) o3 d)
+                                  {{2, 2, 3}, {1, 1, 4}, {0, 0, 5}},   // a o1 (b o2 (c o3 d))
+                                  {{0, 0, 1}, {2, 2, 3}, {1, 4, 5}}};  // (a o1 b) o2 (c o3 d)
+
+// The solution's formula at a point, or Mark where a divisor is 0 there.
+std::uint64_t valueAt(const Solution& s, int point) {
+  Fraction operand[7];
+  for (int i = 0; i < 4; ++i) {
+    operand[i] = {letter(s.number[i], point), 1};
+  }
+  const int codes[3] = {s.o1, s.o2, s.o3};
+  for (int i = 0; i < 3; ++i) {
+    const FormStep& step = Forms[s.shape - 1][i];
+    operand[4 + i] = combine(operand[step.left], codes[step.code], operand[step.right]);
+  }
+  const Fraction& value = operand[6];
+  return value.denominator == 0 ? Mark : times(value.numerator, inverse(value.denominator));
+}
+
+// A key with form 0 holds the formula's values at the points; any other
+// form is that of a solution that divides by the zero formula, and its
+// values are the bits of its numbers.
+struct Key {
+  std::uint64_t form;
+  std::uint64_t value[PointCount];
+  std::size_t index;
+};
+static_assert(PointCount == 4, "a key holds a solution's four numbers");
+
+Key keyOf(const Solution& s, std::size_t index) {
+  Key key{0, {}, index};
+  bool marked = true;
+  for (int point = 0; point < PointCount; ++point) {
+    key.value[point] = valueAt(s, point);
+    marked = marked && key.value[point] == Mark;
+  }
+  if (marked) {
+    key.form = 1 + static_cast<std::uint64_t>(((s.shape * 4 + s.o1) * 4 + s.o2) * 4 + s.o3);
+    for (int i = 0; i < 4; ++i) {
+      const double value = s.number[i] == 0 ? 0.0 : s.number[i];
+      std::memcpy(&key.value[i], &value, sizeof value);
+    }
+  }
+  return key;
+}
+
+// Keys in order, and of equal keys the first solution first.
+bool before(const Key& x, const Key& y) {
+  if (x.form != y.form) {
+    return x.form < y.form;
+  }
+  for (int i = 0; i < PointCount; ++i) {
+    if (x.value[i] != y.value[i]) {
+      return x.value[i] < y.value[i];
+    }
+  }
+  return x.index < y.index;
+}
+
+bool sameKey(const Key& x, const Key& y) {
+  return x.form == y.form && std::equal(x.value, x.value + PointCount, y.value);
 }
 
 }  // namespace
 
-Way wayOf(const Solution& s) {
-  // Each step computes from the values as they came, signs of zeros and
-  // all; only the step as recorded takes -0 for 0.
-  const ShapeSteps steps =
-      shapeSteps(s.shape, s.number[0], s.number[1], s.number[2], s.number[3], s.o1, s.o2, s.o3);
-  Way way{};
-  WayStep* t = way.step;
-  for (int i = 0; i < 3; ++i) {
-    t[i] = recorded(steps.step[i], Computed[s.shape - 1][i]);
-  }
-  // Three steps in order, by three exchanges.
-  if (before(t[1], t[0])) {
-    std::swap(t[0], t[1]);
-  }
-  if (before(t[2], t[1])) {
-    std::swap(t[1], t[2]);
-  }
-  if (before(t[1], t[0])) {
-    std::swap(t[0], t[1]);
-  }
-  return way;
-}
-
-bool sameWay(const Way& x, const Way& y) {
-  return sameStep(x.step[0], y.step[0]) && sameStep(x.step[1], y.step[1]) &&
-         sameStep(x.step[2], y.step[2]);
-}
-
-// Each solution against the ways found before it: a card has a few ways,
-// most of them many lines, and two ways differ mostly in their first step,
-// so that a comparison ends at once. Measured, this costs less than a hash
-// table for the cards of 1 to 13; a card whose every value hits, under a
-// margin of 1e300, has thousands of lines and ways, and then takes some
-// milliseconds.
+// Sorted, the solutions of a way lie together, the first of them first.
 void groupWays(const Solution* solutions, std::size_t count, std::size_t* firstOfWay) {
-  std::vector<Way> ways;
-  std::vector<std::size_t> firsts;
+  std::vector<Key> keys;
+  keys.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const Way way = wayOf(solutions[i]);
-    std::size_t w = 0;
-    while (w < ways.size() && !sameWay(ways[w], way)) {
-      ++w;
+    keys.push_back(keyOf(solutions[i], i));
+  }
+  std::sort(keys.begin(), keys.end(), before);
+  std::size_t first = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k == 0 || !sameKey(keys[k - 1], keys[k])) {
+      first = keys[k].index;
     }
-    if (w == ways.size()) {
-      ways.push_back(way);
-      firsts.push_back(i);
-    }
-    firstOfWay[i] = firsts[w];
+    firstOfWay[keys[k].index] = first;
   }
 }
 
