@@ -7,7 +7,8 @@
 // #built is what has been built, each number made so far as its
 // expression; when one number is left, its expression is judged as a typed
 // answer is, on the card's own values, and on a right answer the focus
-// moves to #next.
+// moves to #next. On a keyboard, Tab and Enter work the buttons, and the
+// keys of the operators choose one.
 function card24Tiles(page) {
   'use strict';
   const box = document.getElementById('tiles');
@@ -174,6 +175,24 @@ function card24Tiles(page) {
     if (steps.length > 0) {
       steps = [];
       back(start.slice());
+    }
+  });
+  // From the keyboard, with the focus on a tile or an operator: + - * x /
+  // choose the operator, Escape lets the chosen tile go.
+  const keys = { '+': 0, '-': 1, '*': 2, 'x': 2, 'X': 2, '/': 3 };
+  document.addEventListener('keydown', function (event) {
+    const target = event.target;
+    if (!(target instanceof Element) || target.closest('#tiles, .ops') === null ||
+      event.ctrlKey || event.metaKey || event.altKey) {
+      return;
+    }
+    if (event.key === 'Escape' && chosen !== -1) {
+      event.preventDefault();
+      choose(-1);
+      show(Array.prototype.indexOf.call(box.children, target));
+    } else if (keys[event.key] !== undefined) {
+      event.preventDefault();
+      operators[keys[event.key]].button.click();
     }
   });
   page.onNewCard(load);
