@@ -6,7 +6,8 @@
 // the card is shown: a change of a view, a hint, a reveal and a check show
 // what the record already holds. The parts of the page's play, each in its
 // file and put into this script before this one by the build, are Try first
-// (try_first.js), the player's answer (answer.js), the hints (hints.js),
+// (try_first.js), Solve's results (results.js), the player's answer
+// (answer.js), the hints (hints.js),
 // the round and its score (round.js), the tiles (tiles.js) and the two
 // modes (modes.js). Each gets from here the object that page() makes, and
 // nothing else.
@@ -48,16 +49,9 @@
   const nextButton = document.getElementById('next');
   const level = document.getElementById('level');
   const once = document.getElementById('once');
-  const onceWhy = document.getElementById('once-why');
   const pairs = document.getElementById('pairs');
   const ways = document.getElementById('ways');
   const hide = document.getElementById('hide');
-  const solutions = document.getElementById('solutions');
-  const count = document.getElementById('count');
-  const note = document.getElementById('note');
-  const pairsCount = document.getElementById('pairs-count');
-  const waysCount = document.getElementById('ways-count');
-  const waysMeaning = document.getElementById('ways-meaning');
   const cardLevel = document.getElementById('card-level');
   // The choices that a link carries, as NAME=1.
   const choices = [once, pairs, ways, hide];
@@ -90,138 +84,6 @@
     return numbers.map(function (n) {
       return Object.is(n, -0) ? '-0' : String(n);
     }).join(' ');
-  }
-
-  // A bracketed form, such as (a o b) o (c o d), is never broken across
-  // lines: a sentence of the record, with each form in it set apart.
-  function withForms(text) {
-    const fragment = document.createDocumentFragment();
-    const form = '(a o b) o (c o d)';
-    text.split(form).forEach(function (part, i) {
-      if (i > 0) {
-        const span = document.createElement('span');
-        span.className = 'form';
-        span.textContent = form;
-        fragment.append(span);
-      }
-      fragment.append(part);
-    });
-    return fragment;
-  }
-
-  // The lines of the card shown as the choices show them.
-  function textToShow(record) {
-    if (ways.checked) {
-      return pairs.checked ? record.waysPairs : record.ways;
-    }
-    if (once.checked) {
-      return pairs.checked ? record.oncePairs : record.once;
-    }
-    return pairs.checked ? record.lines + record.pairLines : record.lines;
-  }
-
-  // Where the console's four forms give no line: the record's note, and
-  // where only the pairing form gives lines and they are not shown, the
-  // offer of them.
-  function emptyNote(record) {
-    const text = withForms(pairs.checked ? record.notePairs : record.note);
-    if (!record.offerPairs || pairs.checked) {
-      return text;
-    }
-    const offer = document.createElement('button');
-    offer.type = 'button';
-    offer.id = 'show-pairs';
-    offer.className = 'secondary';
-    offer.textContent = 'Show them';
-    offer.addEventListener('click', function () {
-      pairs.checked = true;
-      pairs.dispatchEvent(new Event('change'));
-      focusResult();
-    });
-    text.append(' ', offer);
-    return text;
-  }
-
-  // "Each line once" has nothing to do while each way is shown once.
-  function showChoices() {
-    once.disabled = ways.checked;
-    onceWhy.hidden = !ways.checked;
-  }
-
-  // The results of the card shown, as the choices show them; with Try
-  // first, what that part shows in their place; a dealt card's lines wait
-  // for Solve. Lines shown of the card in play are help.
-  function showResult() {
-    clearShown();
-    if (shown === null) {
-      return;
-    }
-    const record = shown.record;
-    const covered = parts.tryFirst.view(shown);
-    if (covered !== null) {
-      note.replaceChildren(withForms(covered));
-      return;
-    }
-    if (shown.waiting) {
-      note.textContent = record.dealt;
-      return;
-    }
-    const lines = textToShow(record);
-    solutions.textContent = lines;
-    count.textContent = record.countLine;
-    const found = record.count + (pairs.checked ? record.pairCount : 0);
-    if (pairs.checked) {
-      pairsCount.replaceChildren(withForms(record.pairCountLine));
-    }
-    if (ways.checked && found > 0) {
-      waysCount.textContent = pairs.checked ? record.waysPairsLine : record.waysLine;
-    }
-    waysMeaning.hidden = !ways.checked || found === 0;
-    note.replaceChildren(record.count === 0 ? emptyNote(record) : '');
-    if (lines !== '') {
-      shown.linesSeen = true;
-      parts.round.help(shown);
-    }
-  }
-
-  // The focus on what is shown of a card: its lines, or where it has none,
-  // the offer of the pairing form's.
-  function focusResult() {
-    if (solutions.textContent !== '') {
-      solutions.focus();
-    } else if (document.getElementById('show-pairs') !== null) {
-      document.getElementById('show-pairs').focus();
-    }
-  }
-
-  // A selection that ends at the end of the last line copies that line's
-  // line end too, which a browser leaves out of what it copies, as it does
-  // a block's last line end; the rest is copied as it stands.
-  function copyLines(event) {
-    const selection = document.getSelection();
-    if (selection === null || selection.rangeCount !== 1 ||
-      !solutions.contains(selection.getRangeAt(0).commonAncestorContainer)) {
-      return;
-    }
-    const range = selection.getRangeAt(0);
-    const rest = document.createRange();
-    rest.selectNodeContents(solutions);
-    rest.setStart(range.endContainer, range.endOffset);
-    const text = range.toString() + (rest.toString() === '\n' ? '\n' : '');
-    if (text === '') {
-      return;
-    }
-    event.clipboardData.setData('text/plain', text);
-    event.preventDefault();
-  }
-
-  function clearShown() {
-    solutions.textContent = '';
-    count.textContent = '';
-    pairsCount.textContent = '';
-    waysCount.textContent = '';
-    waysMeaning.hidden = true;
-    note.textContent = '';
   }
 
   // Every field is read and its message shown: the five numbers, their
@@ -295,13 +157,13 @@
   function solve(focusBad) {
     const card = readCard(focusBad);
     if (card === null) {
-      clearShown();
+      parts.results.clear();
       parts.tryFirst.view(null);
       return;
     }
     show(card);
     parts.tryFirst.cover();
-    showResult();
+    parts.results.show();
     setAddress();
   }
 
@@ -413,7 +275,7 @@
     parts.round.begin(shown);
     parts.tryFirst.cover();
     shown.waiting = !hide.checked;
-    showResult();
+    parts.results.show();
     setAddress();
     if (mode === 'solve' && hide.checked) {
       parts.answer.focus();
@@ -467,7 +329,7 @@
       parts.tryFirst.cover();
       shown.waiting = parts.round.unfinished(shown) && !hide.checked && !shown.linesSeen;
     }
-    showResult();
+    parts.results.show();
     setAddress();
   }
 
@@ -508,8 +370,12 @@
         return mode === 'play' ? shown : readCard(true);
       },
       key: key,
-      showResult: showResult,
-      focusResult: focusResult,
+      showResult: function () {
+        parts.results.show();
+      },
+      focusResult: function () {
+        parts.results.focus();
+      },
       setAddress: setAddress,
       deal: deal,
       // listener(shown) when another card is shown.
@@ -536,7 +402,7 @@
       return query.has(name);
     });
     const linked = fillFromAddress(query);
-    showChoices();
+    parts.results.showChoices();
     mode = play ? 'play' : 'solve';
     parts.modes.show(mode);
     if (!play) {
@@ -569,7 +435,6 @@
       event.preventDefault();
       solve(true);
     });
-    document.addEventListener('copy', copyLines);
     dealButton.addEventListener('click', deal);
     nextButton.addEventListener('click', function () {
       deal();
@@ -582,17 +447,6 @@
       parts.round.setLevel(level.value);
       setAddress();
     });
-    once.addEventListener('change', function () {
-      showResult();
-      setAddress();
-    });
-    for (const choice of [pairs, ways]) {
-      choice.addEventListener('change', function () {
-        showChoices();
-        showResult();
-        setAddress();
-      });
-    }
   }
 
   function start(module) {
@@ -600,6 +454,7 @@
     parts.round = card24Round(parts);
     level.value = parts.round.level();
     parts.tryFirst = card24TryFirst(parts);
+    parts.results = card24Results(parts);
     parts.answer = card24Answer(parts);
     card24Hints(parts);
     card24Tiles(parts);
@@ -624,7 +479,7 @@
       throw new Error('the WebAssembly module did not start');
     }
   } catch (error) {
-    count.textContent = 'card24 cannot run in this browser: ' + error;
+    document.getElementById('count').textContent = 'card24 cannot run in this browser: ' + error;
     document.documentElement.setAttribute('data-mode', 'solve');
     return;
   }
