@@ -178,8 +178,8 @@
 
   // The address of what is shown. In Solve, the card as typed, so that the
   // link gives the same numbers to the last digit, and the choices; a card
-  // in play that is not finished stays out of it, so that it does not give
-  // its lines away, and without a card shown it keeps the card it had. In
+  // in play that is not finished stays out of it until its lines are shown,
+  // so that it does not give them away, and without a card shown it keeps the card it had. In
   // Play, play=1 with the card and the level, a challenge to share.
   function setAddress() {
     const current = new URLSearchParams(location.search);
@@ -190,7 +190,7 @@
     let card = current.get('card');
     let margin = current.get('margin');
     if (shown !== null) {
-      const hidden = mode === 'solve' && parts.round.unfinished(shown);
+      const hidden = mode === 'solve' && parts.round.unfinished(shown) && !shown.linesSeen;
       card = hidden ? null : shown.card;
       margin = hidden ? null : shown.margin;
     }

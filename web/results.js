@@ -11,6 +11,7 @@ function card24Results(page) {
   const onceWhy = document.getElementById('once-why');
   const pairs = document.getElementById('pairs');
   const ways = document.getElementById('ways');
+  const hide = document.getElementById('hide');
   const solutions = document.getElementById('solutions');
   const count = document.getElementById('count');
   const note = document.getElementById('note');
@@ -89,7 +90,9 @@ function card24Results(page) {
       note.replaceChildren(withForms(covered));
       return;
     }
-    if (shown.waiting) {
+    // Once Try first has revealed them, or they were shown before, the
+    // lines wait no more.
+    if (shown.waiting && !shown.linesSeen && !hide.checked) {
       note.textContent = record.dealt;
       return;
     }

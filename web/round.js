@@ -154,8 +154,9 @@ function card24Round(page) {
   // The time so far goes into the card, and the score is written.
   function fold() {
     if (runningSince !== null) {
-      score.card.elapsed = elapsed();
-      runningSince = performance.now();
+      const now = performance.now();
+      score.card.elapsed = Math.round(score.card.elapsed + now - runningSince);
+      runningSince = now;
     }
     save();
   }
@@ -284,7 +285,7 @@ function card24Round(page) {
     if (!isInPlay(card) || score.card.state !== 'playing') {
       return;
     }
-    const time = elapsed();
+    const time = Math.round(elapsed());
     runningSince = null;
     score.card.elapsed = time;
     score.card.state = score.card.help ? 'helped' : 'solved';

@@ -20,6 +20,7 @@ function card24TryFirst(page) {
   reveal.addEventListener('click', function () {
     revealed = true;
     page.showResult();
+    page.setAddress();
     page.focusResult();
   });
 
