@@ -27,7 +27,7 @@ function card24Round(page) {
   const levels = ['easy', 'medium', 'hard'];
   const counts = ['solved', 'helped', 'skipped', 'streak', 'best'];
   const timer = document.getElementById('timer');
-  const board = document.getElementById('card-bar');
+  const cardBar = document.getElementById('card-bar');
   const roundNote = document.getElementById('round-note');
   const scoreNote = document.getElementById('score-note');
   const scoreLevel = document.getElementById('score-level');
@@ -218,7 +218,6 @@ function card24Round(page) {
         cell.textContent = what === 'median' ? median(of.times) : String(of[what]);
       }
     }
-    board.classList.toggle('solved', shownInPlay && card.state !== 'playing');
     showTime();
   }
 
@@ -245,6 +244,11 @@ function card24Round(page) {
       score.card.texts.join('\n') === card.texts.join('\n');
   }
 
+  function solvedIn() {
+    return (score.card.help ? 'Solved with help in ' : 'Solved in ') + clock(score.card.elapsed) +
+      '.';
+  }
+
   // A card shown comes into play; the card it replaces counts as skipped
   // where it was not solved.
   function begin(card) {
@@ -260,9 +264,10 @@ function card24Round(page) {
         texts: card.texts.slice(), margin: card.margin, level: card.record.level,
         elapsed: 0, help: false, state: 'playing',
       };
-      roundNote.textContent = '';
       save();
     }
+    cardBar.classList.remove('solved');
+    roundNote.textContent = score.card.state === 'playing' ? '' : solvedIn();
     shownInPlay = true;
     run();
     showScore();
@@ -291,8 +296,8 @@ function card24Round(page) {
     score.card.state = score.card.help ? 'helped' : 'solved';
     count(score.card, score.card.state, time);
     save();
-    roundNote.textContent = (score.card.help ? 'Solved with help in ' : 'Solved in ') +
-      clock(time) + '.';
+    roundNote.textContent = solvedIn();
+    cardBar.classList.add('solved');
     showScore();
   }
 
