@@ -17,7 +17,7 @@ function loadModule(pagePath) {
   // In this context, so that what the calls give is made of this
   // context's objects and compares with the tests' own.
   vm.runInThisContext(script[1], { filename: 'the module of ' + pagePath });
-  const module = createCard24();  // eslint-disable-line no-undef
+  const module = createCard24();
   if (!module.calledRun) {
     throw new Error('the module did not start at once');
   }
