@@ -23,6 +23,13 @@ test('the module has each of the page\'s calls', () => {
   assert.deepEqual(moduleCalls.filter((name) => typeof card24[name] !== 'function'), []);
 });
 
+// The module offers the page few calls, each a question of its own: a
+// field, a card, an answer and the play's tiles, and one to spare.
+test('the module exports at most five calls of its own', () => {
+  const own = Object.keys(card24).filter((name) => /^_card24/.test(name));
+  assert.ok(own.length <= 5, own.join(', '));
+});
+
 test('a card\'s record has its keys, each of its kind, its counts those of its lines', () => {
   for (const numbers of [[3, 3, 8, 8, 0.001], [1, 1, 1, 1, 0.001], [5, 5, 5, 5, 0.001],
     [1, 1, 1, 11, 0.001], [4, 7, 8, 8, 0.001], [3, 3, 8, 8, 0], [1, 2, 3, 4, 1e-20],

@@ -50,37 +50,20 @@ const RecordTypes = {
   hintNone: 'string',
   level: ['easy', 'medium', 'hard', ''],
   levelLine: 'string',
+  dealt: 'string',
   reach: ['some', 'not positive', 'too small'],
 };
 
-// The module's calls, as the page's script has them now. This block is the
-// one place that knows them: with the one call per card that gives the
-// card's whole record (viewCard, whose form src/play/card_view.h gives),
-// it becomes
-//   const moduleCalls = ['readField', 'viewCard', 'checkAnswer', 'combine'];
-//   const recordKeys = Object.keys(RecordTypes);
-//   function cardRecord(module, numbers) { return module.viewCard(numbers); }
-//   function judgement(module, text, numbers) { return module.checkAnswer(text, numbers); }
-// and every test goes through it unchanged. Until then a card's record is
-// what the module's own calls give of it, and a verdict has no mark.
-const moduleCalls = ['readField', 'searchCard', 'hintSteps', 'marginReach', 'checkAnswer'];
-const recordKeys = ['lines', 'count', 'countLine', 'pairLines', 'pairCount', 'hint', 'reach'];
+// The module's calls, as the page makes them: one for a field, one that
+// gives a card's whole record (its form: src/play/card_view.h) and one that
+// judges an answer.
+const moduleCalls = ['readField', 'viewCard', 'checkAnswer'];
+const recordKeys = Object.keys(RecordTypes);
 function cardRecord(module, numbers) {
-  const plain = module.searchCard(numbers);
-  const more = module.searchCard(numbers, { pairs: true });
-  return {
-    lines: plain.lines,
-    count: plain.count,
-    countLine: plain.countLine,
-    pairLines: more.lines.split(/(?<=\n)/).slice(more.count).join(''),
-    pairCount: more.pairCount,
-    hint: module.hintSteps(numbers),
-    reach: module.marginReach(numbers[4]),
-  };
+  return module.viewCard(numbers);
 }
 function judgement(module, text, numbers) {
-  const judged = module.checkAnswer(text, numbers);
-  return { right: judged.right, verdict: judged.message, mark: null };
+  return module.checkAnswer(text, numbers);
 }
 
 // Whether value is of the kind that RecordTypes names: a text of lines is
