@@ -5,6 +5,8 @@
 # command or file with its packages, and fails. It needs nothing beyond a
 # POSIX shell's tools and bash: every probe runs only where its command is,
 # so that `set -euo pipefail` in .ci/run can never end it without a word.
+# With every command here, it installs the page's test tools, pinned by
+# web/package-lock.json, by `npm ci` in web/.
 # Sourced by .ci/run; `bash .ci/preflight.sh` runs it alone.
 
 # need_command COMMAND PACKAGES
@@ -62,13 +64,13 @@ check_all() {
   need_command x86_64-w64-mingw32-g++-win32 g++-mingw-w64-x86-64-win32
   need_command wine "wine wine64"
   # The web page: emscripten (which runs its optimizer under node with
-  # Debian's acorn, and is itself Python), node, which also runs the page's
-  # module for its test, and the browser that tests the page.
+  # Debian's acorn), node, which also runs the page's tests, npm, which
+  # installs their tools, and the browser that they drive.
   need_command em++ emscripten
   need_command node nodejs
+  need_command npm npm
   need_command emcmake emscripten
   need_file /usr/share/nodejs/acorn/package.json node-acorn
-  need_command python3 python3
   need_command chromium chromium
   need_file /usr/include/gtest/gtest.h libgtest-dev
   # GoogleTest's sources, built for libc++ by the cross stage.
@@ -123,3 +125,18 @@ if [ "${#missing[@]}" -ne 0 ]; then
   echo "  sudo apt-get install $(missing_list)" >&2
   exit 1
 fi
+
+# The page's test tools, as web/package-lock.json pins them: `npm ci`
+# installs exactly those into web/node_modules, where the tests find them,
+# running no package's install script (none may download a browser).
+preflight_web=$(cd "$(dirname "${BASH_SOURCE[0]}")/../web" && pwd)
+preflight_log=$(mktemp)
+echo "== npm ci in web/: the page's test tools"
+if ! (cd "$preflight_web" && timeout 600 npm ci --ignore-scripts --no-audit --no-fund) \
+  >"$preflight_log" 2>&1; then
+  echo "card24 CI: npm ci in web/ could not install the page's test tools:" >&2
+  tail -n 20 "$preflight_log" >&2
+  rm -f "$preflight_log"
+  exit 1
+fi
+rm -f "$preflight_log"

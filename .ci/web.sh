@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # The browser page: the web build with warnings as errors and its tests
-# (web/run_tests.py, under node against the native program and in headless
-# Chromium), none of which may be skipped here; its screenshots kept with
+# (web/tests/, under node against the native program and in headless
+# Chromium, with the tools that .ci/preflight.sh installed by npm ci), none
+# of which may be skipped here; its screenshots kept with
 # the page in a folder that outlives the run; the installed files, and the
 # ZIP: its files, its README's text, and the same bytes from a second build
 # of the commit.
@@ -60,7 +61,8 @@ grep -E 'tests passed|Test +#' "$web_test/ctest.log"
 web_kept=$(mktemp -d "${TMPDIR:-/tmp}/card24-web.XXXXXX")
 chmod 755 "$web_kept"
 cp "$page" "$web_kept/card24.html"
-for name in desktop desktop-dark phone phone-dark phone-empty phone-errors; do
+for name in desktop desktop-dark desktop-play-dark phone phone-dark phone-empty phone-errors \
+  phone-play; do
   cp "$web_build/web/page-test/$name.png" "$web_kept/" 2>/dev/null || {
     echo "card24 CI: the page's tests left no screenshot $name.png" >&2
     exit 1
