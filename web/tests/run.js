@@ -22,6 +22,7 @@ const Suites = {
   lockfile: [],
   page: ['page', 'driver', 'chromium'],
   play: ['page', 'driver', 'chromium'],
+  tiles: ['page', 'driver', 'chromium'],
   views: ['page', 'driver', 'chromium'],
   dump: ['page', 'chromium'],
 };
