@@ -33,9 +33,12 @@
 // #undo and #reset take steps back, #built is what has been built and
 // #step-note why a step was refused; #next deals the next card, of the
 // level #level; #card-level says the card's level and why, #timer its
-// time; #solved, #streak, #best and #median are the score of the card's
-// level, #score-note says whether the browser keeps it, #clear-score
-// clears it.
+// time, and #round-note that it was solved; #solved, #streak, #best and
+// #median are the score of the card's level (#score-level), each level's
+// is a row tr[data-level] of #score-table, #score-note says where the
+// browser keeps nothing or a stored value was set aside, and #clear-score
+// clears the score. The round is kept under the local storage key
+// card24.round (its form: round.js).
 (function () {
   'use strict';
   const cardFields = ['first', 'second', 'third', 'fourth'];
