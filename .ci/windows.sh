@@ -7,8 +7,8 @@
 # exactly what the native build prints on the sessions and on random cards,
 # and read CRLF input as LF input. The program must need no DLL but
 # Windows' own; the ZIP must be made without the Debian package's staging,
-# and hold its four files, the text files with CRLF line ends, and a README
-# that names only those.
+# and hold its four files, the text files with CRLF line ends, a README
+# that names only those, and texts with no example of a Unix shell.
 # Sourced by .ci/run after .ci/cross.sh (whose cross_check it uses); .ci/run
 # sets scratch, jobs and native (the native binary) and gives random_cards,
 # unpack_zip, readme_names_held and crlf_only.
@@ -102,6 +102,29 @@ if grep -qE '\bman card24|doc/' "$scratch/zip/$folder/README.txt" ||
   echo "card24 CI: README.txt in the ZIP is not the Windows users' own text" >&2
   exit 1
 fi
+# The texts are for a Windows user: no example of a Unix shell, and no
+# word of what the ZIP does not hold (another manual page, the web page);
+# the source is named in the words of the source tree's README.md. The
+# Windows manual passes mandoc's and groff's checks as the Unix one does.
+for text in README card24; do
+  if grep -nE '\$ card24|\| *grep|\bhead -n|status 141|\bprintf .[0-9]|\bman card24|\(3\)|SIGPIPE|card24\.html|web page|browser' \
+    "$scratch/zip/$folder/$text.txt" >&2; then
+    echo "card24 CI: $text.txt in the ZIP has the lines above, which a Windows user cannot follow" >&2
+    exit 1
+  fi
+done
+for readme in README.md "$scratch/zip/$folder/README.txt"; do
+  tr -s '\r\n' '  ' <"$readme" | grep -q 'the card24 source tree' || {
+    echo "card24 CI: $(basename "$readme") does not name the card24 source tree" >&2
+    exit 1
+  }
+done
+warnings=$(timeout 60 mandoc -Tlint "$scratch/windows-win32/card24-windows.6" 2>&1
+  timeout 60 groff -man -ww -z "$scratch/windows-win32/card24-windows.6" 2>&1)
+[ -z "$warnings" ] || {
+  echo "card24 CI: mandoc or groff warns about the Windows manual page: $warnings" >&2
+  exit 1
+}
 out=$(printf '3 3 8 8 0.001 n\n' | timeout 60 wine "$scratch/zip/$folder/card24.exe" || true)
 [ "$(grep -c '^8 / (3 - (8 / 3)) = 24$' <<<"$out")" -eq 4 ] || {
   echo "card24 CI: the card24.exe in the ZIP does not solve 3 3 8 8" >&2

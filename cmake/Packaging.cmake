@@ -25,6 +25,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 # and configuring says so in advance, in its list of the optional tools
 # missing (OptionalTools.cmake).
 
+# The manual as a system with a shell reads it; the Windows ZIP makes its
+# own (WindowsPackage.cmake).
+set(CARD24_MAN_WINDOWS 0)
 configure_file(doc/card24.6.in card24.6 @ONLY)
 
 # Debian's machine-readable copyright file, with the licence's own text.

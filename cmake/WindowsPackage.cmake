@@ -3,7 +3,8 @@
 # of that name:
 #
 #   card24.exe    the program as the build linked it
-#   card24.txt    the manual page as plain text, for there is no man there
+#   card24.txt    the manual page as plain text, for there is no man there,
+#                 with its examples as Windows runs them
 #   README.txt    doc/windows-readme.txt, the README for Windows users,
 #                 which names only the files of the package
 #   LICENSE.txt   LICENSE
@@ -28,13 +29,20 @@ endif()
 # CARD24_MANDOC and CARD24_GROFF are found by OptionalTools.cmake.
 install(TARGETS card24 RUNTIME DESTINATION . COMPONENT windows EXCLUDE_FROM_ALL)
 
+# The manual of the ZIP gives its examples as Command Prompt and PowerShell
+# run them, and names nothing that the ZIP lacks (no other manual page, no
+# web page): the page's register windows chooses that text.
+set(CARD24_MAN_WINDOWS 1)
+configure_file(doc/card24.6.in card24-windows.6 @ONLY)
+set(CARD24_MAN_WINDOWS 0)
+
 # The text files are written when the component is installed, the README
 # and the licence from the sources as they are then. mandoc and groff both
 # render bold and underlined text as a terminal would overstrike it: a
 # character, a backspace, and the character again or an underscore. The
 # text file keeps the last character of each such pair, the plain one.
 set(card24_windows_texts [=[
-set(page "@CMAKE_CURRENT_BINARY_DIR@/card24.6")
+set(page "@CMAKE_CURRENT_BINARY_DIR@/card24-windows.6")
 set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 # write_crlf(NAME TEXT): NAME in the folder, TEXT with CRLF line ends.
 function(write_crlf name text)
