@@ -55,38 +55,6 @@ Module['checkAnswer'] = function (text, numbers) {
   });
 };
 
-// TEMPORARY, until the page reads the record itself: the calls the page made
-// before, on top of viewCard. Nothing new may use them.
-Module['searchCard'] = function (numbers, options) {
-  const r = Module['viewCard'](numbers);
-  const result = { lines: r.lines, count: r.count, countLine: r.countLine, pairCount: 0 };
-  if (options && options.pairs) {
-    result.lines += r.pairLines;
-    result.pairCount = r.pairCount;
-  }
-  if (options && options.ways) {
-    result.lines = '';
-    result.ways = (options.pairs ? r.waysPairs : r.ways).split('\n').filter(Boolean)
-      .map(function (way) {
-        const cut = way.lastIndexOf('   (');
-        return { line: way.slice(0, cut), lines: parseInt(way.slice(cut + 4), 10) };
-      });
-  }
-  return result;
-};
-Module['hintSteps'] = function (numbers) {
-  return Module['viewCard'](numbers).hint;
-};
-Module['marginReach'] = function (margin) {
-  return Module['viewCard']([1, 1, 1, 1, margin]).reach;
-};
-const checkAnswerOnly = Module['checkAnswer'];
-Module['checkAnswer'] = function (text, numbers) {
-  const judged = checkAnswerOnly(text, numbers);
-  judged.message = judged.verdict;
-  return judged;
-};
-
 // The play's tiles. card24.tile(text, value) is a number of the card as a
 // tile: the card's text for it and its value. card24.combine(left, right,
 // op), op one of '+', '-', '*', '/', gives the tile of left op right,
