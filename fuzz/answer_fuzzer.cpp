@@ -30,6 +30,12 @@
 namespace {
 
 using card24::AnswerFault;
+
+// A number as a solution line writes it.
+std::string lineNumber(double x) {
+  const card24::NumberText text = card24::numberText(x);
+  return std::string(text.text, static_cast<std::size_t>(text.length));
+}
 using card24::SyntaxFault;
 
 // A deep bracketing costs the reading here a few frames per bracket.
@@ -44,6 +50,8 @@ const char Divided[] = "\xC3\xB7";
 const char Minus[] = "\xE2\x88\x92";
 const char OpeningQuote[] = "\xE2\x80\x9C";
 const char ClosingQuote[] = "\xE2\x80\x9D";
+// How the sentence of a value that misses starts.
+const char MissOpening[] = "It makes ";
 
 void expect(bool holds, const char* what) {
   if (!holds) {
@@ -82,12 +90,12 @@ bool looksAt(const Recount& r, const char* at, const char* bytes) {
   return static_cast<std::size_t>(r.end - at) >= n && std::memcmp(at, bytes, n) == 0;
 }
 
-bool blank(char c) {
+bool whiteSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 const char* pastBlanks(const Recount& r, const char* at) {
-  while (at != r.end && blank(*at)) {
+  while (at != r.end && whiteSpace(*at)) {
     ++at;
   }
   return at;
@@ -113,7 +121,7 @@ std::size_t operatorBytes(const Recount& r, const char* at, bool& sign) {
   return looksAt(r, at, Times) || looksAt(r, at, Divided) ? 2 : 0;
 }
 
-const char* characterEnd(const Recount& r, const char* at) {
+const char* pastCharacter(const Recount& r, const char* at) {
   ++at;
   while (at != r.end && (static_cast<unsigned char>(*at) >> 6) == 2) {
     ++at;
@@ -121,7 +129,7 @@ const char* characterEnd(const Recount& r, const char* at) {
   return at;
 }
 
-double stop(Recount& r, SyntaxFault fault, const char* from, const char* to) {
+double halt(Recount& r, SyntaxFault fault, const char* from, const char* to) {
   r.fault = fault;
   r.from = from;
   r.to = to;
@@ -149,7 +157,7 @@ double step(Recount& r, double left, char op, double right) {
   }
 }
 
-double number(Recount& r) {
+double typedNumber(Recount& r) {
   const char* const start = r.p;
   const bool negate = looksAt(r, r.p, Minus);
   card24::TextSource source{r.p + (negate ? 3 : 0), r.end, nullptr, nullptr};
@@ -157,10 +165,10 @@ double number(Recount& r) {
   const card24::ReadResult result = card24::readNumber(source, value);
   r.p = source.next;
   if (result == card24::ReadResult::TooLarge) {
-    return stop(r, SyntaxFault::NumberTooLarge, start, r.p);
+    return halt(r, SyntaxFault::NumberTooLarge, start, r.p);
   }
   if (result != card24::ReadResult::Read) {
-    return stop(r, SyntaxFault::BrokenNumber, start, r.p);
+    return halt(r, SyntaxFault::BrokenNumber, start, r.p);
   }
   value = negate ? -value : value;
   r.numbers.push_back(Number{start, r.p, value});
@@ -171,15 +179,15 @@ double number(Recount& r) {
 // opening bracket the value stands in, or null.
 void afterValue(Recount& r, const char* bracket) {
   if (r.p == r.end) {
-    stop(r, SyntaxFault::BracketLeftOpen, bracket, bracket + 1);
+    halt(r, SyntaxFault::BracketLeftOpen, bracket, bracket + 1);
   } else if (*r.p == ')') {
-    stop(r, SyntaxFault::BracketNeverOpened, r.p, r.p + 1);
+    halt(r, SyntaxFault::BracketNeverOpened, r.p, r.p + 1);
   } else if (*r.p == '(') {
-    stop(r, SyntaxFault::BracketAfterValue, r.p, r.p + 1);
+    halt(r, SyntaxFault::BracketAfterValue, r.p, r.p + 1);
   } else if (digitOrPoint(r, r.p)) {
-    stop(r, SyntaxFault::NumberAfterValue, r.p, r.p + 1);
+    halt(r, SyntaxFault::NumberAfterValue, r.p, r.p + 1);
   } else {
-    stop(r, SyntaxFault::StrayCharacter, r.p, characterEnd(r, r.p));
+    halt(r, SyntaxFault::StrayCharacter, r.p, pastCharacter(r, r.p));
   }
 }
 
@@ -190,27 +198,27 @@ double noValue(Recount& r, const Before& before) {
   if (n != 0) {
     const char* const next = pastBlanks(r, r.p + n);
     if (sign && (next == r.end || *next == ')')) {
-      return stop(r, SyntaxFault::OperatorLast, r.p, r.p + n);
+      return halt(r, SyntaxFault::OperatorLast, r.p, r.p + n);
     }
     if (sign && (digitOrPoint(r, next) || *next == '(')) {
-      return stop(r, SyntaxFault::SignApart, r.p, r.p + n);
+      return halt(r, SyntaxFault::SignApart, r.p, r.p + n);
     }
-    return stop(r, before.operatorFrom ? SyntaxFault::OperatorsInRow : SyntaxFault::OperatorFirst,
+    return halt(r, before.operatorFrom ? SyntaxFault::OperatorsInRow : SyntaxFault::OperatorFirst,
                 r.p, r.p + n);
   }
   if (r.p == r.end || *r.p == ')') {
     if (before.operatorFrom != nullptr) {
-      return stop(r, SyntaxFault::OperatorLast, before.operatorFrom, before.operatorTo);
+      return halt(r, SyntaxFault::OperatorLast, before.operatorFrom, before.operatorTo);
     }
     if (before.bracket != nullptr) {
       return r.p == r.end
-                 ? stop(r, SyntaxFault::BracketLeftOpen, before.bracket, before.bracket + 1)
-                 : stop(r, SyntaxFault::EmptyBrackets, before.bracket, r.p + 1);
+                 ? halt(r, SyntaxFault::BracketLeftOpen, before.bracket, before.bracket + 1)
+                 : halt(r, SyntaxFault::EmptyBrackets, before.bracket, r.p + 1);
     }
-    return r.p == r.end ? stop(r, SyntaxFault::Blank, r.p, r.p)
-                        : stop(r, SyntaxFault::BracketNeverOpened, r.p, r.p + 1);
+    return r.p == r.end ? halt(r, SyntaxFault::Blank, r.p, r.p)
+                        : halt(r, SyntaxFault::BracketNeverOpened, r.p, r.p + 1);
   }
-  return stop(r, SyntaxFault::StrayCharacter, r.p, characterEnd(r, r.p));
+  return halt(r, SyntaxFault::StrayCharacter, r.p, pastCharacter(r, r.p));
 }
 
 double sum(Recount& r, const Before& before);
@@ -234,7 +242,7 @@ double factor(Recount& r, const Before& before) {
   bool sign = false;
   const std::size_t n = operatorBytes(r, r.p, sign);
   if (digitOrPoint(r, r.p) || (sign && digitOrPoint(r, r.p + n))) {
-    return number(r);
+    return typedNumber(r);
   }
   return noValue(r, before);
 }
@@ -420,7 +428,7 @@ bool expectNumbers(Expected& e, const Recount& r, const double (&card)[4], const
     if (fewer) {
       e.fault = AnswerFault::LeftOut;
       e.number = number;
-      e.holds = "The card's " + std::string(card24::numberText(number).text) + " is left out.";
+      e.holds = "The card's " + lineNumber(number) + " is left out.";
       return true;
     }
   }
@@ -429,19 +437,18 @@ bool expectNumbers(Expected& e, const Recount& r, const double (&card)[4], const
 
 void expectValue(Expected& e, const Recount& r, double value, double margin) {
   e.value = value;
-  const std::string text = card24::numberText(value).text;
+  const std::string text = lineNumber(value);
   if (card24::hitsTarget(value, margin)) {
     e.fault = AnswerFault::None;
     e.holds = text == "24" ? "Right: it makes 24." : "Right: it makes " + text + ",";
   } else if (r.dividedByZero) {
     e.fault = AnswerFault::DividesByZero;
     e.number = r.dividend;
-    e.holds = std::isfinite(r.dividend)
-                  ? "It divides " + std::string(card24::numberText(r.dividend).text) + " by zero."
-                  : "It divides by zero.";
+    e.holds = std::isfinite(r.dividend) ? "It divides " + lineNumber(r.dividend) + " by zero."
+                                        : "It divides by zero.";
   } else {
     e.fault = AnswerFault::Misses;
-    e.opening = "It makes ";
+    e.opening = MissOpening;
   }
 }
 
@@ -508,7 +515,8 @@ std::string quotedPart(const std::string& sentence) {
 // The value a sentence says a miss makes, read back: the same sign and the
 // same value to its six significant digits.
 void checkMissedValue(const std::string& sentence, double value) {
-  const std::string said = sentence.substr(9, sentence.find(", not 24") - 9);
+  const std::size_t from = std::strlen(MissOpening);
+  const std::string said = sentence.substr(from, sentence.find(", not 24") - from);
   if (std::isnan(value) || std::isinf(value)) {
     expect(said == (std::isnan(value) ? "no number"
                     : value > 0       ? "infinity"

@@ -107,7 +107,7 @@ std::size_t characterEnd(const Yard& y, std::size_t at) {
 // Ends the reading at a fault that blames from to to. It returns false, as
 // each function that takes a part of the text does where the reading goes
 // no further.
-bool stop(Yard& y, SyntaxFault fault, std::size_t from, std::size_t to) {
+bool blame(Yard& y, SyntaxFault fault, std::size_t from, std::size_t to) {
   y.parsed.fault = fault;
   y.parsed.from = from;
   y.parsed.to = to;
@@ -145,10 +145,10 @@ bool takeNumber(Yard& y, bool minus) {
   const ReadResult result = readNumber(y.source, number);
   const std::size_t to = offsetOf(y);
   if (result == ReadResult::TooLarge) {
-    return stop(y, SyntaxFault::NumberTooLarge, from, to);
+    return blame(y, SyntaxFault::NumberTooLarge, from, to);
   }
   if (result != ReadResult::Read) {
-    return stop(y, SyntaxFault::BrokenNumber, from, to);
+    return blame(y, SyntaxFault::BrokenNumber, from, to);
   }
   if (minus) {
     number = -number;
@@ -175,7 +175,7 @@ bool misplacedOperator(Yard& y, std::size_t taken, bool sign) {
       fault = SyntaxFault::SignApart;
     }
   }
-  return stop(y, fault, at, at + taken);
+  return blame(y, fault, at, at + taken);
 }
 
 // The character n bytes on from the one at hand, or EndOfText.
@@ -190,17 +190,17 @@ bool missingValue(Yard& y, int c) {
   const std::size_t at = offsetOf(y);
   switch (y.last) {
     case Taken::Operator:
-      return stop(y, SyntaxFault::OperatorLast, y.operatorFrom, y.operatorTo);
+      return blame(y, SyntaxFault::OperatorLast, y.operatorFrom, y.operatorTo);
     case Taken::Opening:
       return c == ')'
-                 ? stop(y, SyntaxFault::EmptyBrackets, y.openings.back(), at + 1)
-                 : stop(y, SyntaxFault::BracketLeftOpen, y.openings.back(), y.openings.back() + 1);
+                 ? blame(y, SyntaxFault::EmptyBrackets, y.openings.back(), at + 1)
+                 : blame(y, SyntaxFault::BracketLeftOpen, y.openings.back(), y.openings.back() + 1);
     case Taken::Nothing:
     case Taken::Value:
       break;
   }
-  return c == ')' ? stop(y, SyntaxFault::BracketNeverOpened, at, at + 1)
-                  : stop(y, SyntaxFault::Blank, 0, 0);
+  return c == ')' ? blame(y, SyntaxFault::BracketNeverOpened, at, at + 1)
+                  : blame(y, SyntaxFault::Blank, 0, 0);
 }
 
 // Where nothing but a value may come: the start, after an opening bracket
@@ -226,7 +226,7 @@ bool takeValue(Yard& y, int c) {
   if (c == ')' || c == EndOfText) {
     return missingValue(y, c);
   }
-  return stop(y, SyntaxFault::StrayCharacter, at, characterEnd(y, at));
+  return blame(y, SyntaxFault::StrayCharacter, at, characterEnd(y, at));
 }
 
 // A closing bracket or the end after a value: the bracket closes the
@@ -236,7 +236,7 @@ bool closeAfterValue(Yard& y, int c) {
   combineDownTo(y, 0);
   if (c == ')') {
     if (y.codes.empty()) {
-      return stop(y, SyntaxFault::BracketNeverOpened, at, at + 1);
+      return blame(y, SyntaxFault::BracketNeverOpened, at, at + 1);
     }
     y.codes.pop_back();
     y.openings.pop_back();
@@ -244,7 +244,7 @@ bool closeAfterValue(Yard& y, int c) {
     return true;
   }
   if (!y.codes.empty()) {
-    return stop(y, SyntaxFault::BracketLeftOpen, y.openings.back(), y.openings.back() + 1);
+    return blame(y, SyntaxFault::BracketLeftOpen, y.openings.back(), y.openings.back() + 1);
   }
   y.parsed.value = y.values.back();
   return false;
@@ -268,12 +268,12 @@ bool takeAfterValue(Yard& y, int c) {
     return closeAfterValue(y, c);
   }
   if (c == '(') {
-    return stop(y, SyntaxFault::BracketAfterValue, at, at + 1);
+    return blame(y, SyntaxFault::BracketAfterValue, at, at + 1);
   }
   if (startsNumber(c)) {
-    return stop(y, SyntaxFault::NumberAfterValue, at, at + 1);
+    return blame(y, SyntaxFault::NumberAfterValue, at, at + 1);
   }
-  return stop(y, SyntaxFault::StrayCharacter, at, characterEnd(y, at));
+  return blame(y, SyntaxFault::StrayCharacter, at, characterEnd(y, at));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ bool echoable(const char* p, const char* end) {
 }
 
 // The place from to to in bytes, as the verdict keeps it.
-void keepPlace(AnswerVerdict& verdict, const char* text, std::size_t from, std::size_t to) {
+void keepMark(AnswerVerdict& verdict, const char* text, std::size_t from, std::size_t to) {
   verdict.markFrom = charactersBefore(text, from);
   verdict.markTo = verdict.markFrom + charactersBefore(text + from, to - from);
   const std::size_t length = to - from;
@@ -89,7 +89,7 @@ bool judgeNumbers(const char* text, const std::vector<TypedNumber>& numbers, con
     const int i = classOf(uses, number.value);
     if (i == NoClass) {
       verdict.fault = AnswerFault::NotOnCard;
-      keepPlace(verdict, text, number.from, number.to);
+      keepMark(verdict, text, number.from, number.to);
       return true;
     }
     if (++uses.used[i] > uses.have[i] && tooOften == nullptr) {
@@ -98,7 +98,7 @@ bool judgeNumbers(const char* text, const std::vector<TypedNumber>& numbers, con
   }
   if (tooOften != nullptr) {
     verdict.fault = AnswerFault::UsedTooOften;
-    keepPlace(verdict, text, tooOften->from, tooOften->to);
+    keepMark(verdict, text, tooOften->from, tooOften->to);
     return true;
   }
   for (int i = 0; i < 4; ++i) {
@@ -145,7 +145,7 @@ AnswerVerdict judgeAnswer(const char* text, std::size_t length, const Card& card
     verdict.fault = AnswerFault::NotExpression;
     verdict.syntax = parsed.fault;
     if (parsed.fault != SyntaxFault::Blank) {
-      keepPlace(verdict, text, parsed.from, parsed.to);
+      keepMark(verdict, text, parsed.from, parsed.to);
     }
     return verdict;
   }

@@ -14,7 +14,8 @@ namespace {
 // never a hex digit, which the escape would take.
 constexpr std::size_t Room = AnswerSentenceCapacity;
 
-int typedLength(const AnswerVerdict& verdict) {
+// The typed text's length as printf's precision takes it.
+int printWidth(const AnswerVerdict& verdict) {
   return static_cast<int>(verdict.typedLength);
 }
 
@@ -22,10 +23,11 @@ int typedLength(const AnswerVerdict& verdict) {
 // 1.5): it is said as a solution line writes it, where that is not 24.
 int rightSentence(char* buffer, double value) {
   const NumberText text = numberText(value);
-  if (std::strcmp(text.text, "24") == 0) {
+  if (text.length == 2 && std::memcmp(text.text, "24", 2) == 0) {
     return std::snprintf(buffer, Room, "Right: it makes 24.");
   }
-  return std::snprintf(buffer, Room, "Right: it makes %s, within the margin of 24.", text.text);
+  return std::snprintf(buffer, Room, "Right: it makes %.*s, within the margin of 24.", text.length,
+                       text.text);
 }
 
 int strayCharacterSentence(char* buffer, const AnswerVerdict& v) {
@@ -39,7 +41,7 @@ int strayCharacterSentence(char* buffer, const AnswerVerdict& v) {
   }
   return std::snprintf(buffer, Room,
                        "The character \xE2\x80\x9C%.*s\xE2\x80\x9D is not part of an expression.",
-                       typedLength(v), v.typed);
+                       printWidth(v), v.typed);
 }
 
 // A number typed too long to repeat is said to be long, and the mark shows
@@ -48,11 +50,11 @@ int numberSentence(char* buffer, const AnswerVerdict& v, const char* saying) {
   if (v.typedLength == 0) {
     return std::snprintf(buffer, Room, "A long number %s.", saying);
   }
-  return std::snprintf(buffer, Room, "%.*s %s.", typedLength(v), v.typed, saying);
+  return std::snprintf(buffer, Room, "%.*s %s.", printWidth(v), v.typed, saying);
 }
 
 int syntaxSentence(char* buffer, const AnswerVerdict& v) {
-  const int n = typedLength(v);
+  const int n = printWidth(v);
   switch (v.syntax) {
     case SyntaxFault::None:  // never the syntax of a verdict NotExpression
     case SyntaxFault::Blank:
@@ -94,10 +96,14 @@ int syntaxSentence(char* buffer, const AnswerVerdict& v) {
   return 0;
 }
 
+// The room for a value that misses: %.17g of any double is at most 24
+// chars ("-2.2250738585072014e-308").
+constexpr std::size_t MissedValueCapacity = 32;
+
 // A value that misses, with the least number of significant digits, six or
 // more, that shows it is not 24: 23.99999999999999 rather than 24. 17
 // digits tell any double from another.
-void missedValueText(char (&text)[32], double value) {
+void missedValueText(char (&text)[MissedValueCapacity], double value) {
   if (std::isnan(value)) {
     std::snprintf(text, sizeof text, "no number");
   } else if (std::isinf(value)) {
@@ -116,11 +122,12 @@ void missedValueText(char (&text)[32], double value) {
 
 int valueSentence(char* buffer, const AnswerVerdict& v) {
   if (v.fault == AnswerFault::DividesByZero) {
+    const NumberText left = numberText(v.left);
     return std::isfinite(v.left)
-               ? std::snprintf(buffer, Room, "It divides %s by zero.", numberText(v.left).text)
+               ? std::snprintf(buffer, Room, "It divides %.*s by zero.", left.length, left.text)
                : std::snprintf(buffer, Room, "It divides by zero.");
   }
-  char value[32];
+  char value[MissedValueCapacity];
   missedValueText(value, v.value);
   return std::snprintf(buffer, Room, "It makes %s, not 24 within the margin.", value);
 }
@@ -151,10 +158,12 @@ std::size_t writeAnswerSentence(char* buffer, const AnswerVerdict& verdict) {
     case AnswerFault::UsedTooOften:
       length = numberSentence(buffer, verdict, "is used more times than the card has it");
       break;
-    case AnswerFault::LeftOut:
-      length = std::snprintf(buffer, Room, "The card's %s is left out.",
-                             numberText(verdict.cardNumber).text);
+    case AnswerFault::LeftOut: {
+      const NumberText number = numberText(verdict.cardNumber);
+      length =
+          std::snprintf(buffer, Room, "The card's %.*s is left out.", number.length, number.text);
       break;
+    }
     case AnswerFault::DividesByZero:
     case AnswerFault::Misses:
       length = valueSentence(buffer, verdict);
