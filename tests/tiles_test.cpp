@@ -1,5 +1,6 @@
 #include "play/tiles.h"
 
+#include "play/record_json.h"
 #include "solver/operators.h"
 
 #include <gtest/gtest.h>
@@ -120,16 +121,16 @@ TEST(CombineTiles, RefusesDivisionByZero) {
 
 TEST(TileRecord, WritesJsonThatTheFormReadsBack) {
   const Tile eightThirds = step(number(8, "8"), Divide, number(3, "3"));
-  EXPECT_EQ(card24::tileRecord(eightThirds),
+  EXPECT_EQ(card24::tileJson(eightThirds),
             "{\"text\":\"8/3\",\"value\":2.6666666666666665,\"exact\":\"8/3\","
             "\"compound\":true,\"expression\":\"8 / 3\"}");
-  EXPECT_EQ(card24::tileRecord(step(number(1e308, "1e308"), Multiply, number(-10, "-10"))),
+  EXPECT_EQ(card24::tileJson(step(number(1e308, "1e308"), Multiply, number(-10, "-10"))),
             "{\"text\":\"-inf\",\"value\":-1e999,\"exact\":\"\",\"compound\":true,"
             "\"expression\":\"1e308 * -10\"}");
-  EXPECT_EQ(card24::tileRecord(number(1, "a\"b\\\n")),
+  EXPECT_EQ(card24::tileJson(number(1, "a\"b\\\n")),
             "{\"text\":\"1\",\"value\":1,\"exact\":\"1\",\"compound\":false,"
-            "\"expression\":\"a\\\"b\\\\\\u000a\"}");
-  EXPECT_EQ(card24::refusalRecord("No."), "{\"refused\":\"No.\"}");
+            "\"expression\":\"a\\\"b\\\\\\n\"}");
+  EXPECT_EQ(card24::refusalJson("No."), "{\"refused\":\"No.\"}");
 }
 
 TEST(ReadTileForm, ReadsWhatThePageSendsBack) {

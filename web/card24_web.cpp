@@ -18,12 +18,20 @@
 // and the margin (play/answer.h), and gives one JSON object: "right",
 // whether the search would count it; "verdict", the sentence; "mark",
 // null or the place in the text to mark, [from, to) in characters from 0.
+//
+// card24Combine(leftValue, left, leftLength, code, rightValue, right,
+// rightLength) makes one of the play's tiles of two (play/tiles.h): each
+// operand is its value and its form, length bytes of text as readTileForm()
+// reads it, and code is the operator's (solver/operators.h). It gives the
+// new tile as one JSON object (play/record_json.h), or {"refused":
+// sentence} for a division by zero or an operand whose form does not read.
 #include "play/answer.h"
 #include "play/card_view.h"
 #include "play/record_json.h"
 #include "reading/number_reader.h"
 #include "reading/read_message.h"
 #include "reading/text_source.h"
+#include "solver/operators.h"
 
 #include <cstddef>
 #include <string>
@@ -78,36 +86,28 @@ const char* card24CheckAnswer(const char* text, std::size_t length, double a, do
   const card24::AnswerVerdict verdict = card24::judgeAnswer(text, length, {a, b, c, d}, margin);
   char sentence[card24::AnswerSentenceCapacity];
   card24::writeAnswerSentence(sentence, verdict);
-  judged = card24::verdictJson(verdict.fault == card24::AnswerFault::None, sentence, nullptr);
+  std::size_t mark[2];
+  const bool marked = card24::answerMark(verdict, mark[0], mark[1]);
+  judged = card24::verdictJson(verdict.fault == card24::AnswerFault::None, sentence,
+                               marked ? mark : nullptr);
   return judged.c_str();
 }
 
-}  // extern "C"
-
-// The play's tiles (play/tiles.h). card24Combine(leftValue, left,
-// leftLength, code, rightValue, right, rightLength) makes one tile of two:
-// each operand is its value and its form, length bytes of text as
-// readTileForm() reads it, and code is the operator's (solver/operators.h).
-// It gives the new tile's JSON object, or {"refused": sentence} for a
-// division by zero or an operand whose form does not read; the text stays
-// valid until the next call.
-#include "play/tiles.h"
-#include "solver/operators.h"
-
-extern "C" const char* card24Combine(double leftValue, const char* left, std::size_t leftLength,
-                                     int code, double rightValue, const char* right,
-                                     std::size_t rightLength) {
+const char* card24Combine(double leftValue, const char* left, std::size_t leftLength, int code,
+                          double rightValue, const char* right, std::size_t rightLength) {
   static std::string record;
   card24::Tile x{};
   card24::Tile y{};
   if (code < 0 || code >= card24::OperatorCount ||
       !card24::readTileForm(leftValue, left, leftLength, x) ||
       !card24::readTileForm(rightValue, right, rightLength, y)) {
-    record = card24::refusalRecord("These tiles are not of this page.");
+    record = card24::refusalJson("These tiles are not of this page.");
     return record.c_str();
   }
   const card24::Combined combined = card24::combineTiles(x, code, y);
   record =
-      combined.refused ? card24::refusalRecord(combined.reason) : card24::tileRecord(combined.tile);
+      combined.refused ? card24::refusalJson(combined.reason) : card24::tileJson(combined.tile);
   return record.c_str();
 }
+
+}  // extern "C"

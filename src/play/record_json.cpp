@@ -1,5 +1,6 @@
 #include "play/record_json.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace card24 {
@@ -51,6 +52,20 @@ void appendField(std::string& out, const char* key, int n) {
   out += std::to_string(n);
 }
 
+// Seventeen digits give every double back; JSON has no infinity and no
+// NaN, and a number too large for a double reads as an infinity.
+void appendField(std::string& out, const char* key, double x) {
+  appendKey(out, key);
+  if (std::isnan(x)) {
+    out += "null";
+  } else if (std::isinf(x)) {
+    out += x < 0 ? "-1e999" : "1e999";
+  } else {
+    char digits[32];
+    out.append(digits, static_cast<std::size_t>(std::snprintf(digits, sizeof digits, "%.17g", x)));
+  }
+}
+
 void appendField(std::string& out, const char* key, bool yes) {
   appendKey(out, key);
   out += yes ? "true" : "false";
@@ -98,6 +113,24 @@ std::string recordJson(const CardRecord& r) {
   appendField(out, "levelLine", r.levelLine);
   appendField(out, "dealt", r.dealt);
   appendField(out, "reach", r.reach);
+  out += '}';
+  return out;
+}
+
+std::string tileJson(const Tile& tile) {
+  std::string out = "{";
+  appendField(out, "text", tileText(tile));
+  appendField(out, "value", tile.value);
+  appendField(out, "exact", tile.exact ? tileText(tile) : std::string());
+  appendField(out, "compound", tile.compound);
+  appendField(out, "expression", tile.expression);
+  out += '}';
+  return out;
+}
+
+std::string refusalJson(const char* reason) {
+  std::string out = "{";
+  appendField(out, "refused", std::string(reason));
   out += '}';
   return out;
 }

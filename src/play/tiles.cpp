@@ -117,37 +117,6 @@ std::string operand(const Tile& tile) {
   return tile.compound ? "(" + tile.expression + ")" : tile.expression;
 }
 
-void appendNumber(std::string& out, double x) {
-  if (std::isnan(x)) {
-    out += "null";
-  } else if (std::isinf(x)) {
-    out += x < 0 ? "-1e999" : "1e999";
-  } else {
-    char digits[32];
-    const int length = std::snprintf(digits, sizeof digits, "%.17g", x);
-    out.append(digits, static_cast<std::size_t>(length));
-  }
-}
-
-// A JSON string: the quotation mark, the backslash and the control
-// characters escaped, every other byte as it is (the texts are UTF-8).
-void appendString(std::string& out, const std::string& text) {
-  out += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 bool readInteger(const char*& p, const char* end, std::int64_t& n) {
   const std::from_chars_result read = std::from_chars(p, end, n);
   if (read.ec != std::errc() || n < -Largest) {
@@ -212,27 +181,6 @@ std::string tileText(const Tile& tile) {
     text += std::to_string(tile.denominator);
   }
   return text;
-}
-
-std::string tileRecord(const Tile& tile) {
-  std::string record = "{\"text\":";
-  appendString(record, tileText(tile));
-  record += ",\"value\":";
-  appendNumber(record, tile.value);
-  record += ",\"exact\":";
-  appendString(record, tile.exact ? tileText(tile) : "");
-  record += tile.compound ? ",\"compound\":true" : ",\"compound\":false";
-  record += ",\"expression\":";
-  appendString(record, tile.expression);
-  record += '}';
-  return record;
-}
-
-std::string refusalRecord(const char* reason) {
-  std::string record = "{\"refused\":";
-  appendString(record, reason);
-  record += '}';
-  return record;
 }
 
 bool readTileForm(double value, const char* form, std::size_t length, Tile& tile) {

@@ -17,13 +17,10 @@
 // whole; a tile that keeps no fraction its value as a solution line writes
 // numbers (solution_line.h).
 //
-// A tile goes to the page and back as text. tileRecord() writes it as one
-// JSON object: {"text", "value", "exact", "compound", "expression"}, the
-// value with 17 significant digits (1e999 and -1e999 for the infinities,
-// null for NaN), exact the fraction's text or "". readTileForm() reads a
-// tile back from its value and its form, "EXACT\nC\nEXPRESSION", C being 1
-// for a tile made by a step and 0 for a number of the card, whose exactness
-// is found again from its value; it fails on any other text.
+// A tile goes to the page as one JSON object (record_json.h) and back as its
+// value and its form. readTileForm() reads a tile back from them, the form "EXACT\nC\nEXPRESSION",
+// C being 1 for a tile made by a step and 0 for a number of the card, whose exactness is found
+// again from its value; it fails on any other text.
 #ifndef CARD24_PLAY_TILES_H_
 #define CARD24_PLAY_TILES_H_
 
@@ -54,11 +51,6 @@ struct Combined {
 Combined combineTiles(const Tile& left, int code, const Tile& right);
 
 std::string tileText(const Tile& tile);
-
-std::string tileRecord(const Tile& tile);
-
-// The refusal as a JSON object, {"refused": reason}.
-std::string refusalRecord(const char* reason);
 
 bool readTileForm(double value, const char* form, std::size_t length, Tile& tile);
 

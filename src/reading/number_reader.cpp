@@ -26,10 +26,6 @@ constexpr long long ExponentLimit = 1000;
 // that adding them up never overflows.
 constexpr long long CountLimit = 1LL << 60;
 
-bool isDigit(int c) {
-  return c >= '0' && c <= '9';
-}
-
 long long saturated(long long count) {
   return std::clamp(count, -CountLimit, CountLimit);
 }

@@ -44,6 +44,11 @@ inline bool isWhiteSpace(int c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// A decimal digit, in any locale.
+inline bool isDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+
 // Takes the white space at hand and gives the character after it.
 inline int skipWhiteSpace(TextSource& source) {
   int c = peek(source);
