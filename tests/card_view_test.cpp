@@ -2,8 +2,10 @@
 
 #include "play/card_sentences.h"
 #include "play/record_json.h"
+#include "play/ways.h"
 #include "solver/search.h"
 #include "support/collected_lines.h"
+#include "support/collected_solutions.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,33 @@ TEST(ViewCard, TryFirstCountsTheWaysTheRevealShows) {
     }
   }
   EXPECT_EQ(cards, 1362);
+}
+
+// One grouping of all the lines serves the console's too: grouped alone,
+// the console's lines make the ways the record gives for them, on cards of
+// 1 to 13 and at a margin that lets more count.
+TEST(ViewCard, TheConsolesWaysAreThoseOfTheirLinesAlone) {
+  for (double margin : {0.001, 3.0}) {
+    for (int a = 1; a <= 13; a += 3) {
+      for (int b = a; b <= 13; b += 2) {
+        for (int c = b; c <= 13; ++c) {
+          for (int d = c; d <= 13; ++d) {
+            const Card card{double(a), double(b), double(c), double(d)};
+            std::vector<card24::Solution> console;
+            card24::findSolutions(card, margin, solutionsInto(console));
+            std::vector<std::size_t> firstOfWay(console.size());
+            card24::groupWays(console.data(), console.size(), firstOfWay.data());
+            int ways = 0;
+            for (std::size_t i = 0; i < console.size(); ++i) {
+              ways += firstOfWay[i] == i ? 1 : 0;
+            }
+            const CardRecord r = card24::viewCard(card, margin);
+            ASSERT_EQ(r.waysCount, ways) << r.numbers << " at " << margin;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(ViewCard, NumbersAsTheLinesWriteThem) {

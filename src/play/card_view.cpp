@@ -21,10 +21,16 @@ bool keepSolution(void* context, const Solution& solution) {
   return true;
 }
 
-// The line of a solution without its line end.
-std::string lineOf(const Solution& solution) {
-  char line[SolutionLineCapacity];
-  return std::string(line, formatSolution(line, solution) - 1);
+// The line of each solution, without its line end, each formatted once
+// for all the views that show it.
+std::vector<std::string> linesOf(const std::vector<Solution>& solutions) {
+  std::vector<std::string> lines;
+  lines.reserve(solutions.size());
+  for (const Solution& solution : solutions) {
+    char line[SolutionLineCapacity];
+    lines.emplace_back(line, formatSolution(line, solution) - 1);
+  }
+  return lines;
 }
 
 std::string cardNumbers(const Card& card) {
@@ -39,29 +45,29 @@ std::string cardNumbers(const Card& card) {
   return std::string(text, p);
 }
 
-std::string allLines(const std::vector<Solution>& solutions, std::size_t from, std::size_t to) {
+std::string allLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
   std::string text;
   for (std::size_t i = from; i < to; ++i) {
-    text += lineOf(solutions[i]) + '\n';
+    text += lines[i];
+    text += '\n';
   }
   return text;
 }
 
-// Each different line once, in the order in which it first comes, with how
-// many times it comes where that is more than once.
-std::string eachLineOnce(const std::vector<Solution>& solutions, std::size_t count) {
-  std::vector<std::string> order;
+// Each different line of the first count once, in the order in which it
+// first comes, with how many times it comes where that is more than once.
+std::string eachLineOnce(const std::vector<std::string>& lines, std::size_t count) {
+  std::vector<std::size_t> order;
   std::map<std::string, int> times;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string line = lineOf(solutions[i]);
-    if (times[line]++ == 0) {
-      order.push_back(line);
+    if (times[lines[i]]++ == 0) {
+      order.push_back(i);
     }
   }
   std::string text;
-  for (const std::string& line : order) {
-    const int n = times[line];
-    text += line + (n == 1 ? std::string() : lineTimes(n)) + '\n';
+  for (std::size_t i : order) {
+    const int n = times[lines[i]];
+    text += lines[i] + (n == 1 ? std::string() : lineTimes(n)) + '\n';
   }
   return text;
 }
@@ -69,7 +75,7 @@ std::string eachLineOnce(const std::vector<Solution>& solutions, std::size_t cou
 // Each way among the first count solutions once, by its first line, with
 // how many lines make it, given firstOfWay for them; gives the number of
 // ways.
-int eachWayOnce(const std::vector<Solution>& solutions, std::size_t count,
+int eachWayOnce(const std::vector<std::string>& lines, std::size_t count,
                 const std::vector<std::size_t>& firstOfWay, std::string& text) {
   std::vector<int> linesOfWay(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
@@ -78,7 +84,7 @@ int eachWayOnce(const std::vector<Solution>& solutions, std::size_t count,
   int ways = 0;
   for (std::size_t i = 0; i < count; ++i) {
     if (firstOfWay[i] == i) {
-      text += lineOf(solutions[i]) + waySolutions(linesOfWay[i]) + '\n';
+      text += lines[i] + waySolutions(linesOfWay[i]) + '\n';
       ++ways;
     }
   }
@@ -86,16 +92,17 @@ int eachWayOnce(const std::vector<Solution>& solutions, std::size_t count,
 }
 
 // The ways among the console's lines and among all, and the card's level,
-// which the ways of every bracketing decide. A way is a formula, whatever
-// lines stand beside it: the console's lines are grouped alone, for the
-// views without the pairing form.
-void fillWays(CardRecord& r, const std::vector<Solution>& solutions, std::size_t console) {
+// which the ways of every bracketing decide. The first solution of a way
+// is the first in the order given, and the console's come first: so the
+// grouping of all, cut to the console's, is theirs grouped alone, and one
+// grouping serves both.
+void fillWays(CardRecord& r, const std::vector<Solution>& solutions,
+              const std::vector<std::string>& lines, std::size_t console) {
   const std::size_t all = solutions.size();
   std::vector<std::size_t> firstOfWay(all);
-  groupWays(solutions.data(), console, firstOfWay.data());
-  r.waysCount = eachWayOnce(solutions, console, firstOfWay, r.ways);
   groupWays(solutions.data(), all, firstOfWay.data());
-  r.waysPairsCount = eachWayOnce(solutions, all, firstOfWay, r.waysPairs);
+  r.waysCount = eachWayOnce(lines, console, firstOfWay, r.ways);
+  r.waysPairsCount = eachWayOnce(lines, all, firstOfWay, r.waysPairs);
   const CardLevel level = levelOf(solutions.data(), all, firstOfWay.data());
   r.level = levelName(level.level);
   r.levelLine = level.reason;
@@ -133,15 +140,16 @@ CardRecord viewCard(const Card& card, double margin) {
   CardRecord r;
   r.numbers = cardNumbers(card);
   r.reach = reachName(reach);
-  r.lines = allLines(solutions, 0, console);
+  const std::vector<std::string> lines = linesOf(solutions);
+  r.lines = allLines(lines, 0, console);
   r.count = static_cast<int>(console);
   r.countLine = countLineText(r.count);
-  r.pairLines = allLines(solutions, console, all);
+  r.pairLines = allLines(lines, console, all);
   r.pairCount = static_cast<int>(all - console);
   r.pairCountLine = pairCountSentence(r.pairCount);
-  r.once = eachLineOnce(solutions, console);
-  r.oncePairs = eachLineOnce(solutions, all);
-  fillWays(r, solutions, console);
+  r.once = eachLineOnce(lines, console);
+  r.oncePairs = eachLineOnce(lines, all);
+  fillWays(r, solutions, lines, console);
   r.note = console == 0 ? emptyNote(reach, r.numbers, r.pairCount, false) : "";
   r.notePairs = console == 0 ? emptyNote(reach, r.numbers, r.pairCount, true) : "";
   r.offerPairs = reach == MarginReach::SomeValues && console == 0 && all > 0;
