@@ -128,8 +128,9 @@ constexpr FormStep Forms[5][3] = {{{0, 0, 1}, {1, 4, 2}, {2, 5, 3}},   // ((a o1
                                   {{2, 2, 3}, {1, 1, 4}, {0, 0, 5}},   // a o1 (b o2 (c o3 d))
                                   {{0, 0, 1}, {2, 2, 3}, {1, 4, 5}}};  // (a o1 b) o2 (c o3 d)
 
-// The solution's formula at a point, or Mark where a divisor is 0 there.
-std::uint64_t valueAt(const Solution& s, int point) {
+// The solution's formula at a point, as a fraction: its denominator is 0
+// where a divisor is 0 there.
+Fraction fractionAt(const Solution& s, int point) {
   Fraction operand[7];
   for (int i = 0; i < 4; ++i) {
     operand[i] = {letter(s.number[i], point), 1};
@@ -139,8 +140,7 @@ std::uint64_t valueAt(const Solution& s, int point) {
     const FormStep& step = Forms[s.shape - 1][i];
     operand[4 + i] = combine(operand[step.left], codes[step.code], operand[step.right]);
   }
-  const Fraction& value = operand[6];
-  return value.denominator == 0 ? Mark : times(value.numerator, inverse(value.denominator));
+  return operand[6];
 }
 
 // A key with form 0 holds the formula's values at the points; any other
@@ -153,21 +153,45 @@ struct Key {
 };
 static_assert(PointCount == 4, "a key holds a solution's four numbers");
 
-Key keyOf(const Solution& s, std::size_t index) {
-  Key key{0, {}, index};
-  bool marked = true;
-  for (int point = 0; point < PointCount; ++point) {
-    key.value[point] = valueAt(s, point);
-    marked = marked && key.value[point] == Mark;
+// Each solution's formula at a point, as one residue: numerator over
+// denominator, or Mark where the denominator is 0. An inverse costs some
+// sixty products, so all of them are taken at once (Montgomery's trick):
+// with prefix[i] the product of the denominators up to i that are not 0,
+// 1 / prefix[last] is one inverse, and walking back, (1 / prefix[i]) times
+// prefix[i - 1] is 1 / d[i], and times d[i] it is 1 / prefix[i - 1].
+void valuesAt(const Solution* solutions, std::size_t count, int point, std::vector<Key>& keys) {
+  std::vector<Fraction> fractions(count);
+  std::vector<std::uint64_t> prefix(count + 1, 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    fractions[i] = fractionAt(solutions[i], point);
+    const std::uint64_t d = fractions[i].denominator;
+    prefix[i + 1] = d == 0 ? prefix[i] : times(prefix[i], d);
   }
-  if (marked) {
-    key.form = 1 + static_cast<std::uint64_t>(((s.shape * 4 + s.o1) * 4 + s.o2) * 4 + s.o3);
-    for (int i = 0; i < 4; ++i) {
-      const double value = s.number[i] == 0 ? 0.0 : s.number[i];
-      std::memcpy(&key.value[i], &value, sizeof value);
+  std::uint64_t inverseOfPrefix = inverse(prefix[count]);
+  for (std::size_t i = count; i-- > 0;) {
+    const Fraction& f = fractions[i];
+    if (f.denominator == 0) {
+      keys[i].value[point] = Mark;
+      continue;
+    }
+    keys[i].value[point] = times(f.numerator, times(inverseOfPrefix, prefix[i]));
+    inverseOfPrefix = times(inverseOfPrefix, f.denominator);
+  }
+}
+
+// A solution whose formula is Mark at every point divides by the zero
+// formula: its key becomes its form and its numbers.
+void keepForm(const Solution& s, Key& key) {
+  for (int point = 0; point < PointCount; ++point) {
+    if (key.value[point] != Mark) {
+      return;
     }
   }
-  return key;
+  key.form = 1 + static_cast<std::uint64_t>(((s.shape * 4 + s.o1) * 4 + s.o2) * 4 + s.o3);
+  for (int i = 0; i < 4; ++i) {
+    const double value = s.number[i] == 0 ? 0.0 : s.number[i];
+    std::memcpy(&key.value[i], &value, sizeof value);
+  }
 }
 
 // Keys in order, and of equal keys the first solution first.
@@ -191,10 +215,15 @@ bool sameKey(const Key& x, const Key& y) {
 
 // Sorted, the solutions of a way lie together, the first of them first.
 void groupWays(const Solution* solutions, std::size_t count, std::size_t* firstOfWay) {
-  std::vector<Key> keys;
-  keys.reserve(count);
+  std::vector<Key> keys(count);
   for (std::size_t i = 0; i < count; ++i) {
-    keys.push_back(keyOf(solutions[i], i));
+    keys[i].index = i;
+  }
+  for (int point = 0; point < PointCount; ++point) {
+    valuesAt(solutions, count, point, keys);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    keepForm(solutions[i], keys[i]);
   }
   std::sort(keys.begin(), keys.end(), before);
   std::size_t first = 0;
