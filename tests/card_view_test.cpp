@@ -134,7 +134,7 @@ TEST(ViewCard, LinesAreTheConsoles) {
 // What Try first announces is what its reveal shows: on every card of 1 to
 // 13, the number of ways it names is that of the ways among the lines to be
 // shown, with the pairing form's or without; where only the pairing form
-// gives lines, it says so.
+// gives lines, it says so. The level that a deal draws by is the record's.
 TEST(ViewCard, TryFirstCountsTheWaysTheRevealShows) {
   const auto waysIn = [](const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -148,8 +148,9 @@ TEST(ViewCard, TryFirstCountsTheWaysTheRevealShows) {
     for (int b = a; b <= 13; ++b) {
       for (int c = b; c <= 13; ++c) {
         for (int d = c; d <= 13; ++d) {
-          const CardRecord r =
-              card24::viewCard(Card{double(a), double(b), double(c), double(d)}, 0.001);
+          const Card card{double(a), double(b), double(c), double(d)};
+          const CardRecord r = card24::viewCard(card, 0.001);
+          EXPECT_EQ(card24::levelName(card24::levelOfCard(card, 0.001).level), r.level);
           if (r.count + r.pairCount == 0) {
             EXPECT_EQ(r.tryFirst, "No way makes 24 from " + r.numbers + ", in any bracketing.");
             continue;

@@ -1,10 +1,6 @@
 #include "play/levels.h"
 
-#include "play/pairs.h"
-#include "play/ways.h"
-#include "solver/search.h"
-
-#include "support/collected_solutions.h"
+#include "play/card_view.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +13,9 @@ namespace {
 
 using namespace card24;
 
-// A card's level as the page finds it: the console's solutions, then the
-// pairing form's, at a margin of 0.001, grouped into ways.
-CardLevel levelOfCard(const Card& card) {
-  std::vector<Solution> solutions;
-  findSolutions(card, 0.001, solutionsInto(solutions));
-  searchPairs(card, 0.001, solutionsInto(solutions));
-  std::vector<std::size_t> firstOfWay(solutions.size());
-  groupWays(solutions.data(), solutions.size(), firstOfWay.data());
-  return levelOf(solutions.data(), solutions.size(), firstOfWay.data());
+// A card's level as the page deals it, at a margin of 0.001.
+CardLevel levelAtDealtMargin(const Card& card) {
+  return levelOfCard(card, 0.001);
 }
 
 TEST(LevelOf, CardsAndTheirReasons) {
@@ -61,7 +51,7 @@ TEST(LevelOf, CardsAndTheirReasons) {
       {{1, 1, 1, 1}, Level::None, ""},
   };
   for (const Case& c : cases) {
-    const CardLevel level = levelOfCard(c.card);
+    const CardLevel level = levelAtDealtMargin(c.card);
     const std::string name = std::to_string(c.card.first) + " " + std::to_string(c.card.second) +
                              " " + std::to_string(c.card.third) + " " +
                              std::to_string(c.card.fourth);
@@ -78,7 +68,7 @@ TEST(LevelOf, CardsOfOneToThirteen) {
       for (int c = b; c <= 13; ++c) {
         for (int d = c; d <= 13; ++d) {
           ++count[static_cast<int>(
-              levelOfCard({double(a), double(b), double(c), double(d)}).level)];
+              levelAtDealtMargin({double(a), double(b), double(c), double(d)}).level)];
         }
       }
     }

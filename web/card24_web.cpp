@@ -13,6 +13,10 @@
 // record (play/card_view.h) as one JSON object: everything the page shows
 // of the card, its lines and every sentence about it.
 //
+// card24CardLevel(a, b, c, d, margin) gives the card's level alone, "easy",
+// "medium", "hard" or "" (play/levels.h), as its record would: for drawing
+// cards until one has the level asked for, without writing their records.
+//
 // card24CheckAnswer(text, length, a, b, c, d, margin) judges the player's
 // own answer, length bytes of UTF-8 with any NUL among them, for the card
 // and the margin (play/answer.h), and gives one JSON object: "right",
@@ -78,6 +82,10 @@ const char* card24ViewCard(double a, double b, double c, double d, double margin
   static std::string record;
   record = card24::recordJson(card24::viewCard({a, b, c, d}, margin));
   return record.c_str();
+}
+
+const char* card24CardLevel(double a, double b, double c, double d, double margin) {
+  return card24::levelName(card24::levelOfCard({a, b, c, d}, margin).level);
 }
 
 const char* card24CheckAnswer(const char* text, std::size_t length, double a, double b, double c,

@@ -6,6 +6,9 @@
 // - card24.viewCard(numbers) gives the record of the four numbers at the
 //   margin, numbers being [a, b, c, d, margin]: everything the page shows of
 //   that card, from one search (its fields: src/play/card_view.h).
+// - card24.cardLevel(numbers) gives the level of the four numbers at the
+//   margin, 'easy', 'medium', 'hard' or '' where nothing makes 24, as
+//   their record would, for drawing cards; it writes no record.
 // - card24.checkAnswer(text, numbers) judges the player's own answer, the
 //   expression text, for the four numbers and the margin, and gives
 //   { right, verdict, mark }: whether the search would count it, the
@@ -46,6 +49,11 @@ Module['readField'] = function (text) {
 Module['viewCard'] = function (numbers) {
   return fromModule(Module['_card24ViewCard'](numbers[0], numbers[1], numbers[2], numbers[3],
     numbers[4]));
+};
+
+Module['cardLevel'] = function (numbers) {
+  return Module['UTF8ToString'](Module['_card24CardLevel'](numbers[0], numbers[1], numbers[2],
+    numbers[3], numbers[4]));
 };
 
 Module['checkAnswer'] = function (text, numbers) {

@@ -209,9 +209,14 @@
       setChoices(query);
     }
     const search = query.toString();
+    const address = (search === '' ? location.pathname : '?' + search) + location.hash;
+    // A browser takes its time over a new address even where it is the
+    // same: the same card dealt after another in Solve keeps it.
+    if (search === location.search.replace(/^\?/, '')) {
+      return;
+    }
     try {
-      history.replaceState(null, '', (search === '' ? location.pathname : '?' + search) +
-        location.hash);
+      history.replaceState(null, '', address);
     } catch (error) {
       // Some browsers refuse a new address for a page opened from a file;
       // the card is shown all the same.
@@ -245,10 +250,10 @@
   }
 
   // A card of the numbers 1 to 13 of the level chosen: cards are drawn
-  // until one has that level, each searched once, and the last one drawn
-  // is shown. A card with no way has no level; a drawn card that has a way
-  // is kept should no draw have the level, which only a module that gives
-  // no levels would make happen.
+  // until one has that level, each asked for its level alone, and the last
+  // one drawn is searched for its record and shown. A card with no way has
+  // no level; a drawn card that has a way is kept should no draw have the
+  // level, which only a module that gives no levels would make happen.
   function drawCard() {
     const numbers = [0, 0, 0, 0, parts.module.readField(dealtMargin).value];
     let kept = null;
@@ -256,15 +261,15 @@
       for (let i = 0; i < 4; i++) {
         numbers[i] = 1 + Math.floor(Math.random() * 13);
       }
-      const record = parts.module.viewCard(numbers);
-      if (record.count + record.pairCount > 0) {
-        kept = { numbers: numbers.slice(), record: record };
+      const drawn = parts.module.cardLevel(numbers);
+      if (drawn !== '') {
+        kept = numbers.slice();
       }
-      if (record.level === level.value || (draw >= 5000 && kept !== null)) {
+      if (drawn === level.value || (draw >= 5000 && kept !== null)) {
         break;
       }
     }
-    return kept;
+    return { numbers: kept, record: parts.module.viewCard(kept) };
   }
 
   // Deal a card or Next card: a card of the level in play. In Solve, its

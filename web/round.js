@@ -197,25 +197,33 @@ function card24Round(page) {
   }
 
   function showTime() {
-    timer.textContent = shownInPlay ? clock(elapsed()) : '\u2013';
+    setText(timer, shownInPlay ? clock(elapsed()) : '\u2013');
   }
 
   // The score of the level of the card in play where it is shown, else of
   // the level chosen; and every level's in the table.
+  // A text is written only where it changes, so that a round's figures
+  // that stay as they were cost the page no layout.
+  function setText(element, text) {
+    if (element.textContent !== text) {
+      element.textContent = text;
+    }
+  }
+
   function showScore() {
     const card = score.card;
     const name = shownInPlay && levels.indexOf(card.level) !== -1 ? card.level : score.level;
     const level = score.levels[name];
-    scoreLevel.textContent = name;
+    setText(scoreLevel, name);
     for (const id of ['solved', 'streak', 'best']) {
-      document.getElementById(id).textContent = String(level[id]);
+      setText(document.getElementById(id), String(level[id]));
     }
-    document.getElementById('median').textContent = median(level.times);
+    setText(document.getElementById('median'), median(level.times));
     for (const row of document.querySelectorAll('#score-table tr[data-level]')) {
       const of = score.levels[row.getAttribute('data-level')];
       for (const cell of row.querySelectorAll('td[data-count]')) {
         const what = cell.getAttribute('data-count');
-        cell.textContent = what === 'median' ? median(of.times) : String(of[what]);
+        setText(cell, what === 'median' ? median(of.times) : String(of[what]));
       }
     }
     showTime();

@@ -2,7 +2,6 @@
 
 #include "play/card_sentences.h"
 #include "play/hint.h"
-#include "play/levels.h"
 #include "play/pairs.h"
 #include "play/ways.h"
 #include "solver/count_line.h"
@@ -127,13 +126,21 @@ const char* reachName(MarginReach reach) {
   return "";
 }
 
+// The card's solutions in every bracketing, the console's first, console
+// of them.
+std::vector<Solution> everySolution(const Card& card, double margin, std::size_t& console) {
+  std::vector<Solution> solutions;
+  findSolutions(card, margin, SolutionSink{keepSolution, &solutions});
+  console = solutions.size();
+  searchPairs(card, margin, SolutionSink{keepSolution, &solutions});
+  return solutions;
+}
+
 }  // namespace
 
 CardRecord viewCard(const Card& card, double margin) {
-  std::vector<Solution> solutions;
-  findSolutions(card, margin, SolutionSink{keepSolution, &solutions});
-  const std::size_t console = solutions.size();
-  searchPairs(card, margin, SolutionSink{keepSolution, &solutions});
+  std::size_t console = 0;
+  const std::vector<Solution> solutions = everySolution(card, margin, console);
   const std::size_t all = solutions.size();
   const MarginReach reach = marginReach(margin);
 
@@ -165,6 +172,14 @@ CardRecord viewCard(const Card& card, double margin) {
   r.hintNone = all > 0 ? "" : emptyNote(reach, r.numbers, 0, false);
   r.dealt = dealtSentence(r.numbers);
   return r;
+}
+
+CardLevel levelOfCard(const Card& card, double margin) {
+  std::size_t console = 0;
+  const std::vector<Solution> solutions = everySolution(card, margin, console);
+  std::vector<std::size_t> firstOfWay(solutions.size());
+  groupWays(solutions.data(), solutions.size(), firstOfWay.data());
+  return levelOf(solutions.data(), solutions.size(), firstOfWay.data());
 }
 
 }  // namespace card24

@@ -11,6 +11,7 @@
 #ifndef CARD24_PLAY_CARD_VIEW_H_
 #define CARD24_PLAY_CARD_VIEW_H_
 
+#include "play/levels.h"
 #include "solver/card.h"
 
 #include <string>
@@ -48,6 +49,11 @@ struct CardRecord {
 };
 
 CardRecord viewCard(const Card& card, double margin);
+
+// The card's level alone (levels.h), as its record gives it, from the same
+// search but with nothing written: for drawing cards until one has the
+// level a player asks for.
+CardLevel levelOfCard(const Card& card, double margin);
 
 }  // namespace card24
 

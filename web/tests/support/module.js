@@ -57,7 +57,7 @@ const RecordTypes = {
 // The module's calls, as the page makes them: one for a field, one that
 // gives a card's whole record (its form: src/play/card_view.h) and one that
 // judges an answer.
-const moduleCalls = ['readField', 'viewCard', 'checkAnswer'];
+const moduleCalls = ['readField', 'viewCard', 'cardLevel', 'checkAnswer', 'tile', 'combine'];
 const recordKeys = Object.keys(RecordTypes);
 function cardRecord(module, numbers) {
   return module.viewCard(numbers);
