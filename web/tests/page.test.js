@@ -1,6 +1,6 @@
 // The page's wiring in Chromium: the link and the address, the fields and
-// the form, the choices, the keyboard and the focus, copying, dealing and
-// the page's Content-Security-Policy. What the page says of a card is the
+// the form, the choices, the keyboard and the focus, copying, dealing, one
+// search for each card and the page's Content-Security-Policy. What the page says of a card is the
 // C++'s, tested there; here a few cards stand for it, written out.
 'use strict';
 
