@@ -44,17 +44,6 @@ async function playOf(tab) {
   });
 }
 
-// The tab starts with nothing kept: the browser's storage is cleared
-// before the page's first document reads it, once for the tab.
-async function startClean(tab) {
-  await tab.evaluateOnNewDocument(() => {
-    if (sessionStorage.getItem('card24-test-started') === null) {
-      sessionStorage.setItem('card24-test-started', '1');
-      localStorage.clear();
-    }
-  });
-}
-
 const ThreeThreeEightEight = [['8', '/', '3'], ['3', '-', '8/3'], ['8', '/', '1/3']];
 
 tabTest('the bare address opens Play with a dealt card; tiles, operators and verdict on the ' +
@@ -104,7 +93,6 @@ tabTest('the bare address opens Play with a dealt card; tiles, operators and ver
 
 tabTest('3 3 8 8 by the tiles: 8/3, 1/3, then 24, right, counted, kept across a reload and ' +
   'cleared', async (tab) => {
-  await startClean(tab);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
   assert.equal(await tilesOf(tab), '3 3 8 8');
   await tapTile(tab, '8');
@@ -134,7 +122,6 @@ tabTest('3 3 8 8 by the tiles: 8/3, 1/3, then 24, right, counted, kept across a 
 
 tabTest('a chosen tile lets go when tapped again, a division by zero is refused, Reset ' +
   'brings back the card, and the margin judges the last tile', async (tab) => {
-  await startClean(tab);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
   await tapTile(tab, '3');
   await tapTile(tab, '3');
@@ -161,7 +148,6 @@ tabTest('a chosen tile lets go when tapped again, a division by zero is refused,
 });
 
 tabTest('the keyboard alone plays a card: Tab, Enter, an operator\'s key', async (tab) => {
-  await startClean(tab);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
   const order = [];
   for (let i = 0; i < 15; i++) {
@@ -227,7 +213,6 @@ tabTest('fifty deals of each level give cards of that level, and each starts cle
 
 tabTest('the links of Solve open Solve, play=1 opens Play, and the modes share the card',
   async (tab) => {
-  await startClean(tab);
   for (const query of ['card=3+3+8+8&margin=0.001', 'hide=1', 'once=1', 'pairs=1', 'ways=1',
     'card=4+7+8+8&ways=1']) {
     await openAt(tab, query);
@@ -260,7 +245,6 @@ tabTest('the links of Solve open Solve, play=1 opens Play, and the modes share t
 
 tabTest('the round: a hint is help and ends the streak, a wrong try does not, a card left ' +
   'unsolved is skipped', async (tab) => {
-  await startClean(tab);
   const answer = async (text) => {
     await typeInto(tab, 'answer', text);
     await tab.keyboard.press('Enter');
@@ -292,7 +276,6 @@ tabTest('the round: a hint is help and ends the streak, a wrong try does not, a 
 
 tabTest('the timer stops while the page is hidden, and the card in play stays for the next ' +
   'visit', async (tab) => {
-  await startClean(tab);
   await openAt(tab, '');
   const tiles = await tilesOf(tab);
   const elapsed = async () => {
@@ -313,25 +296,23 @@ tabTest('the timer stops while the page is hidden, and the card in play stays fo
 
 tabTest('where the browser keeps nothing, the round counts for the visit and says so; a ' +
   'value the page did not write is set aside', async (tab) => {
-  // First a value of another form, then no storage at all.
-  await tab.evaluateOnNewDocument((key) => {
-    const stage = sessionStorage.getItem('card24-test-stage');
-    if (stage === null) {
-      sessionStorage.setItem('card24-test-stage', 'aside');
-      localStorage.clear();
-      localStorage.setItem(key, '{"version":1,"level":"easy","levels":{}}');
-    } else if (stage === 'blocked') {
-      Object.defineProperty(window, 'localStorage', {
-        get: () => { throw new DOMException('blocked', 'SecurityError'); },
-      });
-    }
+  // First a value of another form, then no storage at all, each put in
+  // place before the page's scripts by a script of the driver's that goes
+  // with the next document.
+  const aside = await tab.evaluateOnNewDocument((key) => {
+    localStorage.setItem(key, '{"version":1,"level":"easy","levels":{}}');
   }, StorageKey);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
+  await tab.removeScriptToEvaluateOnNewDocument(aside.identifier);
   let shown = await playOf(tab);
   assert.match(shown.scoreNote, /not written by this page: it is set aside, under card24\.round\.aside/);
   assert.deepEqual([shown.score, await tab.evaluate((key) => localStorage.getItem(key + '.aside'),
     StorageKey)], [[0, 0, 0], '{"version":1,"level":"easy","levels":{}}']);
-  await tab.evaluate(() => sessionStorage.setItem('card24-test-stage', 'blocked'));
+  await tab.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get: () => { throw new DOMException('blocked', 'SecurityError'); },
+    });
+  });
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
   await tileSteps(tab, ThreeThreeEightEight);
   shown = await playOf(tab);

@@ -41,9 +41,7 @@ async function expectText(tab, selector, pattern) {
 }
 
 // The states, each reached from a link by a player's steps; firstScreen,
-// where given, is what must then be on the first screen. The score kept
-// in the browser is cleared for each new document, but for the state
-// that sets a stored value aside.
+// where given, is what must then be on the first screen.
 const States = [
   { name: 'no card', query: 'margin=0.001', firstScreen: SolveFirst },
   { name: 'the lines', query: 'card=3+3+8+8&margin=0.001' },
@@ -124,9 +122,11 @@ const States = [
     } },
   { name: 'Play, a stored score set aside', query: Challenge,
     steps: async (tab) => {
-      await tab.evaluate(() => { window.name = 'card24-set-aside'; });
+      const stored = await tab.evaluateOnNewDocument(() => {
+        localStorage.setItem('card24.round', '{"version":1,"levels":[]}');
+      });
       await tab.reload({ waitUntil: 'load' });
-      await tab.evaluate(() => { window.name = ''; });
+      await tab.removeScriptToEvaluateOnNewDocument(stored.identifier);
       await expectText(tab, '#score-note', /./);
     } },
 ];
@@ -143,15 +143,11 @@ const Shots = {
   'desktop-play-dark': ['desktop', 'dark', 'Play, right by the tiles'],
 };
 
-// Each new document of the tab starts with no score kept, or, for the
-// state that asks for it, with a stored value the page did not write.
+// Each new document of the tab starts with no score kept, so that each
+// state is what its own steps make it.
 async function clearEachDocument(tab) {
   await tab.evaluateOnNewDocument(() => {
-    if (window.name === 'card24-set-aside') {
-      localStorage.setItem('card24.round', '{"version":1,"levels":[]}');
-    } else {
-      localStorage.removeItem('card24.round');
-    }
+    localStorage.removeItem('card24.round');
   });
 }
 

@@ -63,8 +63,9 @@ function atLoad() {
   });
 }
 
-// A tab whose every warning and error, logged or thrown, is kept in
-// tab.logged, for the tests to count as faults.
+// A tab of the browser or of one of its contexts, whose every warning and
+// error, logged or thrown, is kept in tab.logged, for the tests to count as
+// faults.
 async function newTab(browser) {
   const tab = await browser.newPage();
   tab.logged = [];
