@@ -33,8 +33,8 @@ async function answer(tab, text) {
   await tab.keyboard.press('Enter');
 }
 
-// A state's steps that did not reach it are a fault of the test, not of
-// the page: each step that could miss says what it expected.
+// Where a state's steps could miss it, they check that they reached it,
+// so that what is judged is the state named.
 async function expectText(tab, selector, pattern) {
   const text = await tab.$eval(selector, (element) => element.textContent);
   assert.match(text, pattern, selector);
