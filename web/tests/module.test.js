@@ -1,7 +1,8 @@
 // The module's calls under node, as the page makes them: each is there, a
 // card's record has its keys, each of its kind, a card goes through them,
-// and what crosses between JavaScript and the module, doubles and texts,
-// crosses whole. What the module finds for a card is the C++'s, tested
+// an answer's verdict comes back with its mark, the tiles' steps go in and
+// out, and what crosses between JavaScript and the module, doubles and
+// texts, crosses whole. What the module finds for a card is the C++'s, tested
 // there; a few cards stand for it here, written out.
 'use strict';
 
@@ -49,11 +50,15 @@ test('a card\'s record has its keys, each of its kind, its counts those of its l
 test('cards through the calls', () => {
   const pick = (record, keys) => Object.fromEntries(keys.map((key) => [key, record[key]]));
   assert.deepEqual(pick(cardRecord(card24, [3, 3, 8, 8, 0.001]),
-    ['lines', 'count', 'countLine', 'pairCount', 'hint', 'reach']), {
+    ['lines', 'count', 'countLine', 'pairCount', 'waysCount', 'tryFirst', 'level', 'hint',
+      'reach']), {
     lines: '8 / (3 - (8 / 3)) = 24\n'.repeat(4),
     count: 4,
     countLine: '4 solutions were found.',
     pairCount: 0,
+    waysCount: 1,
+    tryFirst: '3 3 8 8 makes 24, in 1 way.',
+    level: 'hard',
     hint: ['8 / 3 = 2.66667', '3 - 2.66667 = 0.333333', '8 / (3 - (8 / 3)) = 24'],
     reach: 'some',
   });
@@ -112,22 +117,53 @@ test('a field\'s text reaches the reader whole', () => {
   }
 });
 
-// The judge gets the answer as typed, and its sentence comes back whole;
-// places in it are counted in characters, not bytes.
-test('an answer reaches the judge whole, and its verdict comes back', () => {
-  for (const [text, margin, right, verdict] of [
-    ['8/(3-8/3)', 0.001, true, 'Right: it makes 24.'],
-    ['8/(3-8/3)', 0, false, 'It makes 23.99999999999999, not 24 within the margin.'],
-    ['8 \u00f7 (3 \u2212 8 \u00f7 3)', 0.001, true, 'Right: it makes 24.'],
-    ['8/(3-8/3)\0', 0.001, false,
-      'Not an expression: the reading stops at character 10, a character that does not fit ' +
-      'there.'],
-    ['\u00d7 8', 0.001, false, 'Not an expression: the reading stops at character 1, "\u00d7".'],
-    ['\u{1F600}+8', 0.001, false,
-      'Not an expression: the reading stops at character 1, a character that does not fit ' +
-      'there.'],
+// The judge gets the answer as typed and its verdict comes back whole;
+// where the answer is not an expression, the mark is [from, to] in code
+// points of the text, neither bytes nor UTF-16 units: a NUL is a character
+// of its own, a sign beyond ASCII one character, a sign beyond the basic
+// plane one too. The sentences are the C++'s; two stand here.
+test('an answer reaches the judge whole, and its verdict and mark come back', () => {
+  for (const [text, margin, right, mark, verdict] of [
+    ['8/(3-8/3)', 0.001, true, null, 'Right: it makes 24.'],
+    ['8 \u00f7 (3 \u2212 8 \u00f7 3)', 0.001, true, null],
+    ['8*3*3', 0.001, false, null],
+    ['(8/(3-8/3)', 0.001, false, [0, 1], 'A bracket is opened and never closed.'],
+    ['8 \u00f7 (3 \u2212 8 \u00f7 3))', 0.001, false, [15, 16]],
+    ['8/(3-8/3)\0', 0.001, false, [9, 10]],
+    ['8+\u{1F600}', 0.001, false, [2, 3]],
+    ['\u00d7 8', 0.001, false, [0, 1]],
+    // Where the margin lets nothing count, that is the verdict, before
+    // any fault of the answer.
+    ['8/(3-8/3)', 0, false, null,
+      'A margin of 0 or less lets nothing count, not even an exact 24.'],
+    ['(8/(3-8/3)', 0, false, null],
   ]) {
     const judged = judgement(card24, text, [3, 3, 8, 8, margin]);
-    assert.deepEqual([judged.right, judged.verdict], [right, verdict], JSON.stringify(text));
+    const what = JSON.stringify(text) + ' at ' + margin;
+    assert.deepEqual(Object.keys(judged).sort(), ['mark', 'right', 'verdict'], what);
+    assert.deepEqual([judged.right, judged.mark], [right, mark], what);
+    assert.ok(typeof judged.verdict === 'string' && judged.verdict !== '', what);
+    if (verdict !== undefined) {
+      assert.equal(judged.verdict, verdict, what);
+    }
   }
+});
+
+// The tiles cross to the module and back as the page passes them: each
+// step's tile is the next step's operand, and the last one's expression is
+// the answer the page then judges.
+test('the tiles of 8 / 3, then 3 - that, then 8 / that make 24', () => {
+  const [three, eight] = [card24.tile('3', 3), card24.tile('8', 8)];
+  const third = card24.combine(eight, three, '/');
+  assert.deepEqual([third.text, third.expression, third.compound], ['8/3', '8 / 3', true]);
+  const small = card24.combine(three, third, '-');
+  assert.deepEqual([small.text, small.expression], ['1/3', '3 - (8 / 3)']);
+  const last = card24.combine(eight, small, '/');
+  assert.deepEqual([last.text, last.expression, last.value],
+    ['24', '8 / (3 - (8 / 3))', 23.99999999999999]);
+  assert.equal(judgement(card24, last.expression, [3, 3, 8, 8, 0.001]).right, true);
+  // A division by zero is refused, with a sentence.
+  const refused = card24.combine(eight, card24.combine(three, three, '-'), '/');
+  assert.deepEqual(Object.keys(refused), ['refused']);
+  assert.equal(typeof refused.refused, 'string');
 });

@@ -1,13 +1,13 @@
 // The page's wiring in Chromium: the link and the address, the fields and
-// the form, the choices, the keyboard and the focus, copying, dealing and
-// the page's Content-Security-Policy. What the page says of a card is the
+// the form, the choices, the keyboard and the focus, copying, dealing, one
+// search for each card and the page's Content-Security-Policy. What the page says of a card is the
 // C++'s, tested there; here a few cards stand for it, written out.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { tabTest } = require('./support/browser_tests');
 const {
-  openAt, shownOf, addressOf, fillCard, pressKey, clickOn, accessibleOf,
+  openAt, shownOf, addressOf, fillCard, typeInto, pressKey, clickOn, accessibleOf,
 } = require('./support/browser');
 
 const ThreeThreeEightEight = '8 / (3 - (8 / 3)) = 24\n'.repeat(4);
@@ -58,12 +58,12 @@ const Links = [
     invalid: ['first'], count: '', address: 'card=1\u000099 2 3 4&margin=0.001' },
   { query: 'card=3+3+8+8&margin=-1e999', invalid: ['margin'], count: '',
     address: 'card=3 3 8 8&margin=-1e999' },
-  // Without a margin, the field's own; without a card, nothing solved and
-  // the focus on the first field.
+  // Without a margin, the field's own; without a card, Solve with nothing
+  // solved and the focus on the first field.
   { query: 'card=3+3+8+8', fields: ['3', '3', '8', '8', '0.001'], count: FourSolutions,
     address: 'card=3 3 8 8&margin=0.001' },
-  { query: '', fields: ['', '', '', '', '0.001'], invalid: [], count: '', solutions: '',
-    focus: 'first', address: '' },
+  { query: 'margin=0.001', fields: ['', '', '', '', '0.001'], invalid: [], count: '',
+    solutions: '', focus: 'first', address: 'margin=0.001' },
 ];
 
 tabTest('a link fills the fields and is solved by the page\'s load event', async (tab) => {
@@ -74,7 +74,7 @@ tabTest('a link fills the fields and is solved by the page\'s load event', async
 });
 
 tabTest('the keyboard alone: Tab from field to field, Enter solves', async (tab) => {
-  await openAt(tab, '');
+  await openAt(tab, 'margin=0.001');
   const typeCard = async (texts) => {
     await tab.focus('#first');
     for (const [i, text] of texts.entries()) {
@@ -190,36 +190,128 @@ tabTest('the lines copied are the console\'s lines, one line end each', async (t
     { role: 'region', name: 'Solution lines', live: 'off' });
 });
 
-// A dealt card: four numbers of 1 to 13 at 0.001, nothing of the card
-// before, an address without a card, and Solve finds its lines.
-tabTest('Deal a card deals cards that make 24', async (tab) => {
-  await openAt(tab, 'card=3+3+8+8&margin=0.001');
+// A dealt card: four numbers of 1 to 13 at 0.001, of the level chosen,
+// nothing of the card before, an address without a card, and Solve shows
+// its lines (with the pairing form's, which some cards need).
+tabTest('Deal a card deals cards of the level chosen that make 24', async (tab) => {
+  await openAt(tab, 'card=3+3+8+8&margin=0.001&pairs=1&level=medium');
   for (let i = 0; i < 20; i++) {
     await clickOn(tab, 'deal');
     let shown = await shownOf(tab);
     const card = shown.fields.slice(0, 4).join(' ');
     assert.match(card, /^(([1-9]|1[0-3]) ){3}([1-9]|1[0-3])$/);
     assert.deepEqual([shown.fields[4], shown.solutions, shown.count, addressOf(shown)],
-      ['0.001', '', '', ''], card);
+      ['0.001', '', '', 'pairs=1'], card);
     assert.ok(shown.note.includes(card), shown.note);
+    assert.match(await tab.$eval('#card-level', (level) => level.textContent), /^medium: /,
+      card);
     await clickOn(tab, 'solve');
     shown = await shownOf(tab);
-    assert.doesNotMatch(shown.count, /^0 /, card);
-    assert.equal(addressOf(shown), 'card=' + card + '&margin=0.001');
+    assert.notEqual(shown.solutions, '', card);
+    assert.equal(addressOf(shown), 'card=' + card + '&margin=0.001&pairs=1');
   }
-  // Drawn as a dealer draws: 1 1 1 11, which only the pairing form
-  // solves, then 3 3 8 8.
-  const dealDrawn = (withPairs) => tab.evaluate((pairsOn) => {
-    const draws = [0, 0, 0, 10.5 / 13, 2.5 / 13, 2.5 / 13, 7.5 / 13, 7.5 / 13];
+});
+
+// Each search of a card, counted as the module's own _card24ViewCard is
+// called: the factory that the module's script assigns to createCard24
+// is wrapped before the page's script calls it.
+async function countSearches(tab) {
+  await tab.evaluateOnNewDocument(() => {
+    let made;
+    window.card24Searches = 0;
+    Object.defineProperty(window, 'createCard24', {
+      configurable: true,
+      get: () => made,
+      set: (create) => {
+        made = (...given) => {
+          const module = create(...given);
+          const search = module._card24ViewCard;
+          module._card24ViewCard = (...numbers) => {
+            window.card24Searches += 1;
+            return search(...numbers);
+          };
+          return module;
+        };
+      },
+    });
+  });
+}
+
+// The draws of Math.random() that deal these cards in turn, each number
+// n drawn as (n - 0.5) / 13, over and over.
+function drawing(tab, cards) {
+  return tab.evaluate((draws) => {
     let next = 0;
     Math.random = () => draws[next++ % draws.length];
-    document.getElementById('pairs').checked = pairsOn;
-    document.getElementById('deal').click();
-    return ['first', 'second', 'third', 'fourth'].map(
-      (id) => document.getElementById(id).value).join(' ');
-  }, withPairs);
-  assert.equal(await dealDrawn(false), '3 3 8 8');
-  assert.equal(await dealDrawn(true), '1 1 1 11');
+  }, cards.flat().map((n) => (n - 0.5) / 13));
+}
+
+// The promise at the head of web/page.js: a card is searched once, and its
+// record kept while it is shown.
+tabTest('a new card costs one search; a view, a hint, a reveal and a check of the card shown ' +
+  'search nothing again', async (tab) => {
+  await countSearches(tab);
+  const searches = () => tab.evaluate(() => window.card24Searches);
+  const answer = async (text) => {
+    await typeInto(tab, 'answer', text);
+    await tab.keyboard.press('Enter');
+  };
+  await openAt(tab, 'card=3+3+8+8&margin=0.001&hide=1');
+  assert.equal(await searches(), 1, 'the link');
+  const counted = [];
+  const after = async (what, step) => {
+    await step();
+    counted.push(what + ': ' + (await searches()));
+  };
+  await after('reveal', () => pressKey(tab, 'reveal'));
+  for (const id of ['once', 'pairs', 'ways', 'ways', 'pairs', 'once', 'hide']) {
+    await after(id, () => clickOn(tab, id));
+  }
+  await after('hint', () => pressKey(tab, 'hint'));
+  await after('hint', () => pressKey(tab, 'hint'));
+  await after('a check', () => answer('8/(3-8/3)'));
+  await after('Solve', () => clickOn(tab, 'solve'));
+  await after('Play', () => clickOn(tab, 'mode-play'));
+  await after('a hint in Play', () => pressKey(tab, 'hint'));
+  await after('a check in Play', () => answer('8*3*3'));
+  await after('Solve again', () => clickOn(tab, 'mode-solve'));
+  assert.deepEqual(counted, counted.map((line) => line.replace(/\d+$/, '1')));
+  assert.equal((await shownOf(tab)).judged, 'wrong', 'the check in Play was made');
+
+  // A card typed and not solved is looked up once for its hints, and that
+  // record is the one shown when it is solved.
+  await fillCard(tab, ['1', '1', '1', '11', '0.001']);
+  await pressKey(tab, 'hint');
+  await pressKey(tab, 'hint');
+  assert.equal(await searches(), 2, 'two hints of a card typed');
+  await clickOn(tab, 'solve');
+  const shown = await shownOf(tab);
+  assert.deepEqual([await searches(), shown.count], [2, '0 solutions were found.']);
+
+  // A deal searches each card drawn, once: here 1 1 1 1, which makes no
+  // 24, 1 2 3 4 and 3 3 8 8; at the level of the last, the last is shown,
+  // with its own record, and is not searched again.
+  const rounds = [];
+  for (const [level, card, draws] of [['hard', '3 3 8 8', 3], ['easy', '1 2 3 4', 2]]) {
+    await tab.evaluate((name) => {
+      const select = document.getElementById('level');
+      select.value = name;
+      select.dispatchEvent(new Event('change'));
+    }, level);
+    await drawing(tab, [[1, 1, 1, 1], [1, 2, 3, 4], [3, 3, 8, 8]]);
+    const before = await searches();
+    await clickOn(tab, 'deal');
+    const dealt = await shownOf(tab);
+    const cardLevel = await tab.$eval('#card-level', (line) => line.textContent);
+    await clickOn(tab, 'solve');
+    await pressKey(tab, 'hint');
+    await clickOn(tab, 'once');
+    await clickOn(tab, 'once');
+    rounds.push([dealt.fields.slice(0, 4).join(' '), dealt.note.includes(card),
+      cardLevel.startsWith(level + ':'), (await searches()) - before]);
+    assert.equal((await shownOf(tab)).hints.split('\n')[0].length > 0, true, card + ': a hint');
+  }
+  assert.deepEqual(rounds, [['3 3 8 8', true, true, 3], ['1 2 3 4', true, true, 2]]);
 });
 
 // No bypass of the policy here: code put into the page, as a script, an

@@ -12,13 +12,14 @@ const {
 } = require('./support/browser');
 
 const ThreeThreeEightEight = '8 / (3 - (8 / 3)) = 24\n'.repeat(4);
+const TryThreeThreeEightEight = '3 3 8 8 makes 24, in 1 way.';
 const NoWay = 'No way makes 24 from 1 1 1 1, in any bracketing.';
 
 tabTest('Try first hides the solutions until #reveal shows them', async (tab) => {
   await openAt(tab, 'card=3+3+8+8&margin=0.001&hide=1');
   let shown = await shownOf(tab);
   assert.deepEqual([shown.solutions, shown.count, shown.note, shown.reveal],
-    ['', '', '3 3 8 8 makes 24, in 1 way over all five bracketings.', true]);
+    ['', '', TryThreeThreeEightEight, true]);
   await pressKey(tab, 'reveal');
   shown = await shownOf(tab);
   assert.deepEqual([shown.solutions, shown.count, shown.focus, shown.reveal, addressOf(shown)],
@@ -63,12 +64,15 @@ tabTest('an answer is checked by #check and by Enter, against the card in the fi
       assert.ok(shown.verdict.startsWith(text + ' \u2014 ') && shown.verdict.includes(says),
         shown.verdict);
     }
-    // Markup typed is text, shown as typed.
+    // Markup typed is text, shown as typed: the only elements in the
+    // verdict are the page's own, the answer and the mark that the module
+    // puts on its first character.
     await typeInto(tab, 'answer', '<b>8</b>/(3-8/3)');
     await tab.keyboard.press('Enter');
     assert.deepEqual(await tab.evaluate(() => [
-      document.querySelectorAll('#verdict *:not(.typed)').length,
-      document.querySelector('#verdict .typed').textContent]), [0, '<b>8</b>/(3-8/3)']);
+      [...document.querySelectorAll('#verdict *')].map((element) => element.localName),
+      document.querySelector('#verdict .typed').innerHTML]),
+    [['span', 'mark'], '<mark>&lt;</mark>b&gt;8&lt;/b&gt;/(3-8/3)']);
     // A card in the fields that does not read: the field's message, the
     // focus on it, and no verdict.
     await fillCard(tab, ['3', '3', '8', 'x', '0.001']);
@@ -113,7 +117,7 @@ tabTest('#hint shows one more step at each press, for the card in the fields', a
 });
 
 tabTest('a card dealt with Try first is a round: hidden, the focus on #answer', async (tab) => {
-  await openAt(tab, 'hide=1');
+  await openAt(tab, 'hide=1&level=hard');
   await tab.evaluate(() => {
     const draws = [2.5 / 13, 2.5 / 13, 7.5 / 13, 7.5 / 13];
     let next = 0;
@@ -122,8 +126,7 @@ tabTest('a card dealt with Try first is a round: hidden, the focus on #answer', 
   await clickOn(tab, 'deal');
   const shown = await shownOf(tab);
   assert.deepEqual([shown.fields, shown.solutions, shown.note, shown.reveal, shown.focus],
-    [['3', '3', '8', '8', '0.001'], '', '3 3 8 8 makes 24, in 1 way over all five bracketings.',
-      true, 'answer']);
+    [['3', '3', '8', '8', '0.001'], '', TryThreeThreeEightEight, true, 'answer']);
 });
 
 tabTest('the play\'s controls have names, and its results are read out as they come',

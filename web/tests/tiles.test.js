@@ -8,11 +8,10 @@
 const assert = require('node:assert/strict');
 const { tabTest } = require('./support/browser_tests');
 const {
-  openAt, setView, Phone, typeInto, pressKey, clickOn, belowFirstScreen, accessibilityFaults,
-  accessibleOf,
+  openAt, setView, Phone, typeInto, pressKey, clickOn, tapTile, tileSteps, belowFirstScreen,
+  accessibilityFaults, accessibleOf,
 } = require('./support/browser');
 
-const Operators = { '+': 'op-add', '-': 'op-subtract', '*': 'op-multiply', '/': 'op-divide' };
 const StorageKey = 'card24.round';
 
 // The tiles in their places, each its data-value, with * where it is
@@ -22,27 +21,6 @@ async function tilesOf(tab) {
     place.classList.contains('tile') ?
       place.getAttribute('data-value') + (place.getAttribute('aria-pressed') === 'true' ? '*' : '') :
       '_').join(' '));
-}
-
-// Taps the nth tile that shows this value.
-async function tap(tab, value, nth = 0) {
-  await tab.evaluate((shown, n) => {
-    const tiles = [...document.querySelectorAll('#tiles .tile')]
-      .filter((tile) => tile.getAttribute('data-value') === shown);
-    if (tiles[n] === undefined) {
-      throw new Error('no tile ' + shown + ' (' + n + ')');
-    }
-    tiles[n].click();
-  }, value, nth);
-}
-
-// Each step as [left, op, right], a tile of each value tapped in turn.
-async function steps(tab, list) {
-  for (const [left, op, right, nth = 0] of list) {
-    await tap(tab, left);
-    await clickOn(tab, Operators[op]);
-    await tap(tab, right, nth);
-  }
 }
 
 async function playOf(tab) {
@@ -63,17 +41,6 @@ async function playOf(tab) {
       hints: text('hints'),
       search: location.search,
     };
-  });
-}
-
-// The tab starts with nothing kept: the browser's storage is cleared
-// before the page's first document reads it, once for the tab.
-async function startClean(tab) {
-  await tab.evaluateOnNewDocument(() => {
-    if (sessionStorage.getItem('card24-test-started') === null) {
-      sessionStorage.setItem('card24-test-started', '1');
-      localStorage.clear();
-    }
   });
 }
 
@@ -126,19 +93,18 @@ tabTest('the bare address opens Play with a dealt card; tiles, operators and ver
 
 tabTest('3 3 8 8 by the tiles: 8/3, 1/3, then 24, right, counted, kept across a reload and ' +
   'cleared', async (tab) => {
-  await startClean(tab);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
   assert.equal(await tilesOf(tab), '3 3 8 8');
-  await tap(tab, '8');
+  await tapTile(tab, '8');
   assert.equal(await tilesOf(tab), '3 3 8* 8');
   assert.equal((await accessibleOf(tab, 'op-divide')).name, '\u00f7');
   await clickOn(tab, 'op-divide');
-  await tap(tab, '3');
+  await tapTile(tab, '3');
   assert.deepEqual([await tilesOf(tab), (await playOf(tab)).built], ['8/3 3 _ 8', '8 / 3']);
   await clickOn(tab, 'undo');
   assert.deepEqual([await tilesOf(tab), (await playOf(tab)).built], ['3 3 8 8', '']);
   const before = (await playOf(tab)).score;
-  await steps(tab, ThreeThreeEightEight);
+  await tileSteps(tab, ThreeThreeEightEight);
   let shown = await playOf(tab);
   assert.equal(await tilesOf(tab), '24 _ _ _');
   assert.deepEqual([shown.built, shown.judged, shown.verdict, shown.focus],
@@ -156,15 +122,14 @@ tabTest('3 3 8 8 by the tiles: 8/3, 1/3, then 24, right, counted, kept across a 
 
 tabTest('a chosen tile lets go when tapped again, a division by zero is refused, Reset ' +
   'brings back the card, and the margin judges the last tile', async (tab) => {
-  await startClean(tab);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
-  await tap(tab, '3');
-  await tap(tab, '3');
+  await tapTile(tab, '3');
+  await tapTile(tab, '3');
   assert.equal(await tilesOf(tab), '3 3 8 8');
-  await steps(tab, [['3', '-', '3', 1]]);
-  await tap(tab, '8');
+  await tileSteps(tab, [['3', '-', '3', 1]]);
+  await tapTile(tab, '8');
   await clickOn(tab, 'op-divide');
-  await tap(tab, '0');
+  await tapTile(tab, '0');
   const shown = await playOf(tab);
   assert.equal(await tilesOf(tab), '_ 0 8* 8');
   assert.match(shown.stepNote, /dividing by 0/);
@@ -173,17 +138,16 @@ tabTest('a chosen tile lets go when tapped again, a division by zero is refused,
     ['3 3 8 8', '', '']);
   // Where the card's numbers are not all whole, the lines' numbers.
   await openAt(tab, 'play=1&card=1.5+-2+7+10&margin=0.001');
-  await steps(tab, [['1.5', '/', '7']]);
+  await tileSteps(tab, [['1.5', '/', '7']]);
   assert.deepEqual([await tilesOf(tab), (await playOf(tab)).built],
     ['_ -2 0.214286 10', '1.5 / 7']);
   // The tile shows 24, but at the margin 0 nothing counts.
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0');
-  await steps(tab, ThreeThreeEightEight);
+  await tileSteps(tab, ThreeThreeEightEight);
   assert.deepEqual([await tilesOf(tab), (await playOf(tab)).judged], ['24 _ _ _', 'wrong']);
 });
 
 tabTest('the keyboard alone plays a card: Tab, Enter, an operator\'s key', async (tab) => {
-  await startClean(tab);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
   const order = [];
   for (let i = 0; i < 15; i++) {
@@ -249,7 +213,6 @@ tabTest('fifty deals of each level give cards of that level, and each starts cle
 
 tabTest('the links of Solve open Solve, play=1 opens Play, and the modes share the card',
   async (tab) => {
-  await startClean(tab);
   for (const query of ['card=3+3+8+8&margin=0.001', 'hide=1', 'once=1', 'pairs=1', 'ways=1',
     'card=4+7+8+8&ways=1']) {
     await openAt(tab, query);
@@ -282,7 +245,6 @@ tabTest('the links of Solve open Solve, play=1 opens Play, and the modes share t
 
 tabTest('the round: a hint is help and ends the streak, a wrong try does not, a card left ' +
   'unsolved is skipped', async (tab) => {
-  await startClean(tab);
   const answer = async (text) => {
     await typeInto(tab, 'answer', text);
     await tab.keyboard.press('Enter');
@@ -295,7 +257,7 @@ tabTest('the round: a hint is help and ends the streak, a wrong try does not, a 
   assert.equal((await playOf(tab)).judged, 'wrong');
   await answer('8/(3-8/3)');
   await openAt(tab, 'play=1&card=1+5+5+5&margin=0.001');
-  await steps(tab, [['1', '/', '5'], ['5', '-', '1/5'], ['5', '*', '24/5']]);
+  await tileSteps(tab, [['1', '/', '5'], ['5', '-', '1/5'], ['5', '*', '24/5']]);
   assert.deepEqual((await playOf(tab)).score, [2, 2, 2]);
   await openAt(tab, 'play=1&card=3+3+7+7&margin=0.001');
   await pressKey(tab, 'hint');
@@ -314,7 +276,6 @@ tabTest('the round: a hint is help and ends the streak, a wrong try does not, a 
 
 tabTest('the timer stops while the page is hidden, and the card in play stays for the next ' +
   'visit', async (tab) => {
-  await startClean(tab);
   await openAt(tab, '');
   const tiles = await tilesOf(tab);
   const elapsed = async () => {
@@ -335,27 +296,25 @@ tabTest('the timer stops while the page is hidden, and the card in play stays fo
 
 tabTest('where the browser keeps nothing, the round counts for the visit and says so; a ' +
   'value the page did not write is set aside', async (tab) => {
-  // First a value of another form, then no storage at all.
-  await tab.evaluateOnNewDocument((key) => {
-    const stage = sessionStorage.getItem('card24-test-stage');
-    if (stage === null) {
-      sessionStorage.setItem('card24-test-stage', 'aside');
-      localStorage.clear();
-      localStorage.setItem(key, '{"version":1,"level":"easy","levels":{}}');
-    } else if (stage === 'blocked') {
-      Object.defineProperty(window, 'localStorage', {
-        get: () => { throw new DOMException('blocked', 'SecurityError'); },
-      });
-    }
+  // First a value of another form, then no storage at all, each put in
+  // place before the page's scripts by a script of the driver's that goes
+  // with the next document.
+  const aside = await tab.evaluateOnNewDocument((key) => {
+    localStorage.setItem(key, '{"version":1,"level":"easy","levels":{}}');
   }, StorageKey);
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
+  await tab.removeScriptToEvaluateOnNewDocument(aside.identifier);
   let shown = await playOf(tab);
   assert.match(shown.scoreNote, /not written by this page: it is set aside, under card24\.round\.aside/);
   assert.deepEqual([shown.score, await tab.evaluate((key) => localStorage.getItem(key + '.aside'),
     StorageKey)], [[0, 0, 0], '{"version":1,"level":"easy","levels":{}}']);
-  await tab.evaluate(() => sessionStorage.setItem('card24-test-stage', 'blocked'));
+  await tab.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get: () => { throw new DOMException('blocked', 'SecurityError'); },
+    });
+  });
   await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001');
-  await steps(tab, ThreeThreeEightEight);
+  await tileSteps(tab, ThreeThreeEightEight);
   shown = await playOf(tab);
   assert.deepEqual([shown.judged, shown.score], ['right', [1, 1, 1]]);
   assert.match(shown.scoreNote, /keeps nothing for this page: the score counts for this visit only/);

@@ -63,8 +63,9 @@ function atLoad() {
   });
 }
 
-// A tab whose every warning and error, logged or thrown, is kept in
-// tab.logged, for the tests to count as faults.
+// A tab of the browser or of one of its contexts, whose every warning and
+// error, logged or thrown, is kept in tab.logged, for the tests to count as
+// faults.
 async function newTab(browser) {
   const tab = await browser.newPage();
   tab.logged = [];
@@ -159,6 +160,31 @@ async function clickOn(tab, id) {
   await tab.evaluate((target) => document.getElementById(target).click(), id);
 }
 
+const Operators = { '+': 'op-add', '-': 'op-subtract', '*': 'op-multiply', '/': 'op-divide' };
+
+// Taps the nth tile of Play that shows this value.
+async function tapTile(tab, value, nth = 0) {
+  await tab.evaluate((shown, n) => {
+    const tiles = [...document.querySelectorAll('#tiles .tile')]
+      .filter((tile) => tile.getAttribute('data-value') === shown);
+    if (tiles[n] === undefined) {
+      throw new Error('no tile ' + shown + ' (' + n + ')');
+    }
+    tiles[n].click();
+  }, value, nth);
+}
+
+// Steps of Play, each [left, op, right] with op one of + - * /, or
+// [left, op, right, nth] for the nth tile of right's value: a tile of each
+// value tapped in turn, with the operator between.
+async function tileSteps(tab, list) {
+  for (const [left, op, right, nth = 0] of list) {
+    await tapTile(tab, left);
+    await clickOn(tab, Operators[op]);
+    await tapTile(tab, right, nth);
+  }
+}
+
 // What overflows the window sideways, the page itself or the lines: [] when
 // nothing does.
 async function overflows(tab) {
@@ -209,16 +235,49 @@ const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'
 // elements it is found on, [] where there is none. axe comes in as the
 // driver's own code, which the page's policy does not govern; the page
 // itself stays as it is.
+//
+// A text of a character or two, a tile's number, or a sign such as the
+// operators' − (beyond the letters axe reads as text), axe does not judge
+// by its contrast: it leaves such an element undecided, where the contrast
+// is too low or it cannot tell. Here each is measured by axe's own colour
+// functions and held to the ratio of its size, 3:1 for large text, 4.5:1
+// for other.
 async function accessibilityFaults(tab) {
   if (!(await tab.evaluate(() => typeof window.axe === 'object'))) {
     await tab.evaluate(axeSource);
   }
   const violations = await tab.evaluate(async (tags) => {
     const result = await window.axe.run(document,
-      { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] });
-    return result.violations.map((rule) => rule.id + ' (' + rule.impact + '): ' + rule.help +
-      ' at ' + rule.nodes.map((node) => node.target.join(' ') + ' [' +
+      { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations', 'incomplete'] });
+    const faults = result.violations.map((rule) => rule.id + ' (' + rule.impact + '): ' +
+      rule.help + ' at ' + rule.nodes.map((node) => node.target.join(' ') + ' [' +
         node.failureSummary.replace(/\s+/g, ' ') + ']').join(', '));
+    const short = result.incomplete.filter((rule) => rule.id === 'color-contrast')
+      .flatMap((rule) => rule.nodes)
+      .filter((node) => node.any.some((check) => check.data !== null &&
+        ['shortTextContent', 'nonBmp'].includes(check.data.messageKey)));
+    const color = window.axe.commons.color;
+    for (const node of short) {
+      const element = document.querySelector(node.target.join(' '));
+      // A cell of a table scrolled sideways is measured where it is seen;
+      // axe measures the page as it stands when set up.
+      element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      window.axe.setup(document);
+      const background = color.getBackgroundColor(element, []);
+      const text = background && color.getForegroundColor(element, false, background);
+      window.axe.teardown();
+      const style = getComputedStyle(element);
+      const size = parseFloat(style.fontSize);
+      const large = size >= 24 || (size >= 18.66 && Number(style.fontWeight) >= 700);
+      const ratio = text ? color.getContrast(background, text) : 0;
+      if (ratio < (large ? 3 : 4.5)) {
+        faults.push('the contrast of ' + node.target.join(' ') + ' "' + element.textContent +
+          '": ' + (text ? text.toHexString() + ' on ' + background.toHexString() + ', ' +
+            ratio.toFixed(2) + ':1' : 'its colours cannot be told') + ', below ' +
+          (large ? '3:1' : '4.5:1'));
+      }
+    }
+    return faults;
   }, WcagTags);
   return violations;
 }
@@ -247,6 +306,6 @@ async function accessibleOf(tab, id) {
 
 module.exports = {
   browserFlags, launchBrowser, pageAddress, newTab, openAt, setView, Desktop, Phone, FieldIds,
-  shownOf, addressOf, fillCard, typeInto, pressKey, clickOn, overflows, belowFirstScreen,
-  screenshot, accessibilityFaults, accessibleOf,
+  shownOf, addressOf, fillCard, typeInto, pressKey, clickOn, tapTile, tileSteps, overflows,
+  belowFirstScreen, screenshot, accessibilityFaults, accessibleOf,
 };

@@ -1,6 +1,8 @@
 // The frame of a test file that drives the page: one browser for the file,
-// a fresh tab for each test, and whatever the page logs as a warning or an
-// error, or throws, a fault of the test it happened in.
+// a fresh tab for each test in a browser context of its own, which starts
+// with nothing stored (the round's score among it) and shares nothing with
+// another test's, and whatever the page logs as a warning or an error, or
+// throws, a fault of the test it happened in.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -25,13 +27,14 @@ after(async () => {
 // allowLogged(line) tells what the test itself makes the page log.
 function tabTest(name, steps, { seconds = 60, allowLogged = () => false } = {}) {
   test(name, { timeout: seconds * 1000 }, async () => {
-    const tab = await newTab(started.browser);
+    const context = await started.browser.createBrowserContext();
     try {
+      const tab = await newTab(context);
       await steps(tab);
       assert.deepEqual(tab.logged.filter((line) => !allowLogged(line)), [],
         'what the page logged');
     } finally {
-      await tab.close();
+      await context.close();
     }
   });
 }

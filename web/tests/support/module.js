@@ -55,8 +55,10 @@ const RecordTypes = {
 };
 
 // The module's calls, as the page makes them: one for a field, one that
-// gives a card's whole record (its form: src/play/card_view.h) and one that
-// judges an answer.
+// gives a card's whole record (its form: src/play/card_view.h), one that
+// gives a card's level alone, for drawing cards, one that judges an
+// answer, and the play's tiles, a number of the card and a step of two
+// (play/tiles.h).
 const moduleCalls = ['readField', 'viewCard', 'cardLevel', 'checkAnswer', 'tile', 'combine'];
 const recordKeys = Object.keys(RecordTypes);
 function cardRecord(module, numbers) {
