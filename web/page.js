@@ -253,13 +253,18 @@
   // until one has that level, each asked for its level alone, and the last
   // one drawn is searched for its record and shown. A card with no way has
   // no level; a drawn card that has a way is kept should no draw have the
-  // level, which only a module that gives no levels would make happen.
+  // level, which only a module that gives no levels would make happen. A
+  // deal is of another card than the one shown: the same numbers in the
+  // same order would be the same round, left as it stands.
   function drawCard() {
     const numbers = [0, 0, 0, 0, parts.module.readField(dealtMargin).value];
     let kept = null;
     for (let draw = 0; draw < 50000; draw++) {
       for (let i = 0; i < 4; i++) {
         numbers[i] = 1 + Math.floor(Math.random() * 13);
+      }
+      if (shown !== null && key(numbers) === key(shown.numbers)) {
+        continue;
       }
       const drawn = parts.module.cardLevel(numbers);
       if (drawn !== '') {

@@ -213,12 +213,14 @@ tabTest('Deal a card deals cards of the level chosen that make 24', async (tab) 
 });
 
 // Each search of a card, counted as the module's own _card24ViewCard is
-// called: the factory that the module's script assigns to createCard24
-// is wrapped before the page's script calls it.
+// called, and each card drawn, as _card24CardLevel is: the factory that
+// the module's script assigns to createCard24 is wrapped before the page's
+// script calls it.
 async function countSearches(tab) {
   await tab.evaluateOnNewDocument(() => {
     let made;
     window.card24Searches = 0;
+    window.card24Draws = 0;
     Object.defineProperty(window, 'createCard24', {
       configurable: true,
       get: () => made,
@@ -229,6 +231,11 @@ async function countSearches(tab) {
           module._card24ViewCard = (...numbers) => {
             window.card24Searches += 1;
             return search(...numbers);
+          };
+          const level = module._card24CardLevel;
+          module._card24CardLevel = (...numbers) => {
+            window.card24Draws += 1;
+            return level(...numbers);
           };
           return module;
         };
@@ -288,11 +295,11 @@ tabTest('a new card costs one search; a view, a hint, a reveal and a check of th
   const shown = await shownOf(tab);
   assert.deepEqual([await searches(), shown.count], [2, '0 solutions were found.']);
 
-  // A deal searches each card drawn, once: here 1 1 1 1, which makes no
-  // 24, 1 2 3 4 and 3 3 8 8; at the level of the last, the last is shown,
-  // with its own record, and is not searched again.
+  // A deal asks each card drawn for its level alone: here 1 1 1 1, which
+  // makes no 24, 1 2 3 4 and 3 3 8 8; at the level of the last, the last
+  // is shown, searched once for its record, and not searched again.
   const rounds = [];
-  for (const [level, card, draws] of [['hard', '3 3 8 8', 3], ['easy', '1 2 3 4', 2]]) {
+  for (const [level, card] of [['hard', '3 3 8 8'], ['easy', '1 2 3 4']]) {
     await tab.evaluate((name) => {
       const select = document.getElementById('level');
       select.value = name;
@@ -300,6 +307,7 @@ tabTest('a new card costs one search; a view, a hint, a reveal and a check of th
     }, level);
     await drawing(tab, [[1, 1, 1, 1], [1, 2, 3, 4], [3, 3, 8, 8]]);
     const before = await searches();
+    const drawsBefore = await tab.evaluate(() => window.card24Draws);
     await clickOn(tab, 'deal');
     const dealt = await shownOf(tab);
     const cardLevel = await tab.$eval('#card-level', (line) => line.textContent);
@@ -308,10 +316,25 @@ tabTest('a new card costs one search; a view, a hint, a reveal and a check of th
     await clickOn(tab, 'once');
     await clickOn(tab, 'once');
     rounds.push([dealt.fields.slice(0, 4).join(' '), dealt.note.includes(card),
-      cardLevel.startsWith(level + ':'), (await searches()) - before]);
+      cardLevel.startsWith(level + ':'), (await searches()) - before,
+      (await tab.evaluate(() => window.card24Draws)) - drawsBefore]);
     assert.equal((await shownOf(tab)).hints.split('\n')[0].length > 0, true, card + ': a hint');
   }
-  assert.deepEqual(rounds, [['3 3 8 8', true, true, 3], ['1 2 3 4', true, true, 2]]);
+  assert.deepEqual(rounds, [['3 3 8 8', true, true, 1, 3], ['1 2 3 4', true, true, 1, 2]]);
+});
+
+// A deal is of another card: where the draws give the card in play again,
+// it is drawn past, and the next card's round starts afresh.
+tabTest('Next card never deals the card in play again', async (tab) => {
+  await openAt(tab, 'play=1&card=3+3+8+8&margin=0.001&level=hard');
+  await typeInto(tab, 'answer', '8/(3-8/3)');
+  await tab.keyboard.press('Enter');
+  await drawing(tab, [[3, 3, 8, 8], [1, 5, 5, 5]]);
+  await clickOn(tab, 'next');
+  const dealt = await shownOf(tab);
+  const answer = await tab.$eval('#answer', (field) => field.value);
+  assert.deepEqual([dealt.fields.slice(0, 4).join(' '), answer, dealt.verdict],
+    ['1 5 5 5', '', '']);
 });
 
 // No bypass of the policy here: code put into the page, as a script, an
