@@ -7,6 +7,7 @@
 
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
+const path = require('node:path');
 const { test } = require('node:test');
 const settings = require('./support/settings');
 const { loadModule, cardRecord, readTexts } = require('./support/module');
@@ -30,28 +31,14 @@ const Table = [
   '1 2 3 4 1.776356839400251e-15',
 ].map((card) => card.split(' '));
 
-// count cards, the same on every run: whole numbers of 1 to 13 and now and
-// then a fraction, at margins from 0 to 1 (a generator of its own, so that
-// the cards do not hang on node's).
-function randomCards(count, seed) {
-  let state = seed >>> 0;
-  const next = () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let mixed = Math.imul(state ^ (state >>> 15), 1 | state);
-    mixed = (mixed + Math.imul(mixed ^ (mixed >>> 7), 61 | mixed)) ^ mixed;
-    return ((mixed ^ (mixed >>> 14)) >>> 0) / 4294967296;
-  };
-  const margins = ['0.001', '0.5', '1e-9', '0', '1'];
-  const cards = [];
-  for (let i = 0; i < count; i++) {
-    const card = [];
-    for (let j = 0; j < 4; j++) {
-      card.push(next() < 0.8 ? String(1 + Math.floor(next() * 13)) :
-        String(Number((next() * 30 - 5).toPrecision(3))));
-    }
-    cards.push([...card, margins[i % margins.length]]);
-  }
-  return cards;
+// count cards, the same on every run, each five texts: the cards that CI
+// draws for its other stages too (tests/random_cards.awk).
+function randomCards(count) {
+  const drawn = spawnSync('awk', ['-v', 'count=' + count, '-f',
+    path.join(__dirname, '..', '..', 'tests', 'random_cards.awk')], { encoding: 'utf8',
+    timeout: 60000 });
+  assert.equal(drawn.status, 0, 'awk: ' + (drawn.error || drawn.stderr));
+  return drawn.stdout.trim().split('\n').map((line) => line.split(' '));
 }
 
 // The native program's lines, each with its line end, and its count line
@@ -83,7 +70,7 @@ function nativeLines(cards) {
 test('the default view is the native program\'s lines and count line', { timeout: 200000 },
   () => {
     const card24 = loadModule(settings.pagePath());
-    const cards = [...Table, ...randomCards(1000, 24)];
+    const cards = [...Table, ...randomCards(1000)];
     const native = nativeLines(cards);
     const differ = [];
     cards.forEach((texts, i) => {
