@@ -88,12 +88,12 @@ std::uint64_t letter(double number, int point) {
 // A value at a point as numerator and denominator, so that a formula takes
 // one inverse, at its end, not one for each division. The denominator is
 // 0 once a divisor has been 0, and only then.
-struct Fraction {
+struct PointFraction {
   std::uint64_t numerator;
   std::uint64_t denominator;
 };
 
-Fraction combine(Fraction x, int code, Fraction y) {
+PointFraction combine(PointFraction x, int code, PointFraction y) {
   if (x.denominator == 0 || y.denominator == 0) {
     return {0, 0};
   }
@@ -130,8 +130,8 @@ constexpr FormStep Forms[5][3] = {{{0, 0, 1}, {1, 4, 2}, {2, 5, 3}},   // ((a o1
 
 // The solution's formula at a point, as a fraction: its denominator is 0
 // where a divisor is 0 there.
-Fraction fractionAt(const Solution& s, int point) {
-  Fraction operand[7];
+PointFraction fractionAt(const Solution& s, int point) {
+  PointFraction operand[7];
   for (int i = 0; i < 4; ++i) {
     operand[i] = {letter(s.number[i], point), 1};
   }
@@ -160,7 +160,7 @@ static_assert(PointCount == 4, "a key holds a solution's four numbers");
 // 1 / prefix[last] is one inverse, and walking back, (1 / prefix[i]) times
 // prefix[i - 1] is 1 / d[i], and times d[i] it is 1 / prefix[i - 1].
 void valuesAt(const Solution* solutions, std::size_t count, int point, std::vector<Key>& keys) {
-  std::vector<Fraction> fractions(count);
+  std::vector<PointFraction> fractions(count);
   std::vector<std::uint64_t> prefix(count + 1, 1);
   for (std::size_t i = 0; i < count; ++i) {
     fractions[i] = fractionAt(solutions[i], point);
@@ -169,7 +169,7 @@ void valuesAt(const Solution* solutions, std::size_t count, int point, std::vect
   }
   std::uint64_t inverseOfPrefix = inverse(prefix[count]);
   for (std::size_t i = count; i-- > 0;) {
-    const Fraction& f = fractions[i];
+    const PointFraction& f = fractions[i];
     if (f.denominator == 0) {
       keys[i].value[point] = Mark;
       continue;
