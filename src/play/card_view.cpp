@@ -10,7 +10,8 @@
 #include "solver/target.h"
 
 #include <cstddef>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace card24 {
 namespace {
@@ -57,7 +58,7 @@ std::string allLines(const std::vector<std::string>& lines, std::size_t from, st
 // first comes, with how many times it comes where that is more than once.
 std::string eachLineOnce(const std::vector<std::string>& lines, std::size_t count) {
   std::vector<std::size_t> order;
-  std::map<std::string, int> times;
+  std::unordered_map<std::string_view, int> times(2 * count);
   for (std::size_t i = 0; i < count; ++i) {
     if (times[lines[i]]++ == 0) {
       order.push_back(i);
