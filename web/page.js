@@ -46,6 +46,8 @@
   // What a dealt card is drawn from: the numbers 1 to 13, at the margin the
   // page starts with.
   const dealtMargin = '0.001';
+  // Its value as the module reads it, once the module has started.
+  let dealtMarginValue = 0;
   const form = document.getElementById('card');
   const solveButton = document.getElementById('solve');
   const dealButton = document.getElementById('deal');
@@ -257,7 +259,7 @@
   // deal is of another card than the one shown: the same numbers in the
   // same order would be the same round, left as it stands.
   function drawCard() {
-    const numbers = [0, 0, 0, 0, parts.module.readField(dealtMargin).value];
+    const numbers = [0, 0, 0, 0, dealtMarginValue];
     let kept = null;
     for (let draw = 0; draw < 50000; draw++) {
       for (let i = 0; i < 4; i++) {
@@ -464,6 +466,7 @@
 
   function start(module) {
     parts = page(module);
+    dealtMarginValue = module.readField(dealtMargin).value;
     parts.round = card24Round(parts);
     level.value = parts.round.level();
     parts.tryFirst = card24TryFirst(parts);

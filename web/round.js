@@ -39,6 +39,8 @@ function card24Round(page) {
   // stopped; when the score was last written.
   let runningSince = null;
   let savedAt = 0;
+  // Whether a write of the score is on its way.
+  let writing = false;
   // Whether the card shown is the card in play.
   let shownInPlay = false;
 
@@ -132,8 +134,19 @@ function card24Round(page) {
     save();
   }
 
+  // The score is written just after the player's action, not within it,
+  // for a browser's storage can take a good part of a frame; a page that
+  // goes away writes at once (writeNow() on pagehide).
   function save() {
     savedAt = performance.now();
+    if (!writing) {
+      writing = true;
+      setTimeout(writeNow, 0);
+    }
+  }
+
+  function writeNow() {
+    writing = false;
     if (storage === null) {
       return;
     }
@@ -311,7 +324,10 @@ function card24Round(page) {
 
   load();
   document.addEventListener('visibilitychange', run);
-  window.addEventListener('pagehide', fold);
+  window.addEventListener('pagehide', function () {
+    fold();
+    writeNow();
+  });
   setInterval(function () {
     if (runningSince !== null && performance.now() - savedAt > 10000) {
       fold();
