@@ -50,8 +50,6 @@ TEST(ViewCard, ACardWithTheConsolesLines) {
   EXPECT_EQ(r.notePairs, "");
   EXPECT_FALSE(r.offerPairs);
   EXPECT_EQ(r.tryFirst, "3 8 3 8 makes 24, in 1 way.");
-  EXPECT_EQ(r.hint, (std::vector<std::string>{"8 / 3 = 2.66667", "3 - 2.66667 = 0.333333",
-                                              "8 / (3 - (8 / 3)) = 24"}));
   EXPECT_EQ(r.hintNone, "");
   EXPECT_EQ(r.dealt, "Dealt: 3 8 3 8. Solve shows its solutions.");
   EXPECT_EQ(r.reach, "some");
@@ -80,8 +78,6 @@ TEST(ViewCard, ACardThatOnlyThePairingFormMakes) {
             "form (a o b) o (c o d).");
   EXPECT_EQ(r.tryFirst, "5 5 5 5 makes 24 only in the form (a o b) o (c o d), in 1 way.");
   EXPECT_EQ(r.tryFirstPairs, r.tryFirst);
-  EXPECT_EQ(r.hint,
-            (std::vector<std::string>{"5 * 5 = 25", "5 / 5 = 1", "(5 * 5) - (5 / 5) = 24"}));
 }
 
 // Where nothing makes 24, every sentence about the card says why: the

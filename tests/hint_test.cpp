@@ -1,5 +1,6 @@
 #include "play/hint.h"
 
+#include "play/card_view.h"
 #include "solver/shapes.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ std::vector<std::string> hintTexts(const Hint& hint) {
   return texts;
 }
 
-// The first way of a card: the console's first line where there is one,
-// else the pairing form's first, else nothing.
-TEST(HintOf, FirstWayOfCard) {
+// A card's hint, as its record gives it: the steps of the console's first
+// line where there is one, else of the pairing form's first, else nothing.
+TEST(Hint, FirstWayOfCard) {
   struct Case {
     Card card;
     double margin;
@@ -43,7 +44,7 @@ TEST(HintOf, FirstWayOfCard) {
       {{1, 2, 3, 4}, 0, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(hintTexts(hintOf(c.card, c.margin)), c.lines)
+    EXPECT_EQ(viewCard(c.card, c.margin).hint, c.lines)
         << c.card.first << " " << c.card.second << " " << c.card.third << " " << c.card.fourth
         << " under " << c.margin;
   }

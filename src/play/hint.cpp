@@ -1,25 +1,12 @@
 #include "play/hint.h"
 
-#include "play/pairs.h"
 #include "solver/operators.h"
-#include "solver/search.h"
 #include "solver/shapes.h"
 
 #include <cstring>
 
 namespace card24 {
 namespace {
-
-struct FirstSolution {
-  bool found;
-  Solution solution;
-};
-
-// The first solution is kept, and the search stops there.
-bool keepFirst(void* context, const Solution& solution) {
-  *static_cast<FirstSolution*>(context) = {true, solution};
-  return false;
-}
 
 // Three numbers of at most NumberTextCapacity chars and six more: the
 // room of a solution line is enough.
@@ -47,18 +34,6 @@ Hint hintFor(const Solution& s) {
   // The line without its line end.
   hint.line[2].length = formatSolution(hint.line[2].text, s) - 1;
   return hint;
-}
-
-Hint hintOf(const Card& card, double margin) {
-  FirstSolution first{false, {}};
-  findSolutions(card, margin, SolutionSink{keepFirst, &first});
-  if (!first.found) {
-    searchPairs(card, margin, SolutionSink{keepFirst, &first});
-  }
-  if (!first.found) {
-    return Hint{};
-  }
-  return hintFor(first.solution);
 }
 
 }  // namespace card24

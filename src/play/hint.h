@@ -1,10 +1,8 @@
 // A hint for a card: the steps of its first way, for a player who wants a
 // start rather than the lines.
 //
-// hintOf() takes the first solution that findSolutions() gives for the card
-// and the margin (search.h), which is the console's first line; where there
-// is none, the first that searchPairs() gives (pairs.h); where neither
-// gives one, the hint has no lines. Otherwise hintFor() that solution.
+// A card's hint is hintFor() its first solution, the console's first line
+// where it has one, else the pairing form's first (card_view.h).
 //
 // hintFor() gives three lines: the solution's first two steps in the order
 // in which shapeSteps() computes them (shapes.h), each as "left op right =
@@ -35,8 +33,6 @@ struct Hint {
   int count;
   HintLine line[HintLineCount];
 };
-
-Hint hintOf(const Card& card, double margin);
 
 Hint hintFor(const Solution& solution);
 
