@@ -24,19 +24,26 @@ std::string leastMargin() {
 
 }  // namespace
 
-std::string marginSentence(MarginReach reach) {
+const char* nothingCounts(MarginReach reach) {
   switch (reach) {
     case MarginReach::SomeValues:
       return "";
     case MarginReach::NotPositive:
-      return "A margin of 0 or less lets nothing count, not even an exact 24.";
+      return "A margin of 0 or less lets nothing count, not even an exact 24";
     case MarginReach::TooSmall:
-      return "A margin this small lets nothing count, not even an exact 24: a value must lie "
-             "strictly between 24 - margin and 24 + margin, and in double precision both of "
-             "them come out as 24 itself. An exact 24 counts with a margin above " +
-             leastMargin() + ".";
+      return "A margin this small lets nothing count, not even an exact 24";
   }
   return "";
+}
+
+std::string marginSentence(MarginReach reach) {
+  if (reach != MarginReach::TooSmall) {
+    return reach == MarginReach::SomeValues ? "" : std::string(nothingCounts(reach)) + ".";
+  }
+  return std::string(nothingCounts(reach)) +
+         ": a value must lie strictly between 24 - margin and 24 + margin, and in double "
+         "precision both of them come out as 24 itself. An exact 24 counts with a margin above " +
+         leastMargin() + ".";
 }
 
 std::string noWaySentence(const std::string& numbers) {

@@ -10,7 +10,13 @@
 
 namespace card24 {
 
-// Why nothing can count under the margin; "" where some value can.
+// Why nothing can count under the margin, in a few words and without a
+// full stop, as a typed answer's verdict says it too: "A margin of 0 or
+// less lets nothing count, not even an exact 24"; "" where some value can.
+const char* nothingCounts(MarginReach reach);
+
+// The same as a sentence, and for a margin too small for any double near
+// 24, why; "" where some value can.
 std::string marginSentence(MarginReach reach);
 
 // "No way makes 24 from 1 1 1 1, in any bracketing."

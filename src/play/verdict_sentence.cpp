@@ -1,5 +1,6 @@
 #include "play/verdict_sentence.h"
 
+#include "play/card_sentences.h"
 #include "solver/solution_line.h"
 
 #include <cmath>
@@ -141,13 +142,8 @@ std::size_t writeAnswerSentence(char* buffer, const AnswerVerdict& verdict) {
       length = rightSentence(buffer, verdict.value);
       break;
     case AnswerFault::NothingCounts:
-      // As the page's note on such a margin says it.
-      length = verdict.reach == MarginReach::TooSmall
-                   ? std::snprintf(buffer, Room,
-                                   "A margin this small lets nothing count, not even an exact 24.")
-                   : std::snprintf(buffer, Room,
-                                   "A margin of 0 or less lets nothing count, not even an exact "
-                                   "24.");
+      // In the words of the page's note on such a margin.
+      length = std::snprintf(buffer, Room, "%s.", nothingCounts(verdict.reach));
       break;
     case AnswerFault::NotExpression:
       length = syntaxSentence(buffer, verdict);
