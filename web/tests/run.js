@@ -39,7 +39,7 @@ if (lacking.length !== 0) {
   process.exit(Skipped);
 }
 const run = spawnSync(process.execPath,
-  ['--test', '--test-reporter=spec', '--test-timeout=' + 1000 * 240,
+  ['--test', '--test-reporter=tap', '--test-timeout=' + 1000 * 240,
     path.join(__dirname, name + '.test.js')],
   { stdio: 'inherit' });
 if (run.error) {
