@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 
 namespace card24 {
 namespace {
@@ -26,17 +27,6 @@ struct Fraction {
   std::int64_t numerator;
   std::int64_t denominator;
 };
-
-std::int64_t gcd(std::int64_t a, std::int64_t b) {
-  a = a < 0 ? -a : a;
-  b = b < 0 ? -b : b;
-  while (b != 0) {
-    const std::int64_t r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
-}
 
 // Each step checks before it computes, so that no overflow happens, which
 // in signed integers would be undefined; a step that would leave the range
@@ -63,7 +53,7 @@ Fraction inexact() {
 
 // n / d in lowest terms with d above 0; d is not 0.
 Fraction reduced(std::int64_t n, std::int64_t d) {
-  const std::int64_t g = gcd(n, d);
+  const std::int64_t g = std::gcd(n, d);
   n /= g;
   d /= g;
   return d < 0 ? Fraction{true, -n, -d} : Fraction{true, n, d};
@@ -72,7 +62,7 @@ Fraction reduced(std::int64_t n, std::int64_t d) {
 // a/b + c/d over the least common denominator, so that the products stay
 // as small as they can.
 Fraction addFractions(const Fraction& x, const Fraction& y, bool subtract) {
-  const std::int64_t g = gcd(x.denominator, y.denominator);
+  const std::int64_t g = std::gcd(x.denominator, y.denominator);
   const std::int64_t c = subtract ? -y.numerator : y.numerator;
   std::int64_t left, right, sum, denominator;
   if (!multiply(x.numerator, y.denominator / g, left) || !multiply(c, x.denominator / g, right) ||
@@ -85,8 +75,8 @@ Fraction addFractions(const Fraction& x, const Fraction& y, bool subtract) {
 // a/b * c/d with the common factors taken out crosswise first: both are in
 // lowest terms, so what is left is too.
 Fraction multiplyFractions(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
-  const std::int64_t g = gcd(a, d);
-  const std::int64_t h = gcd(c, b);
+  const std::int64_t g = std::gcd(a, d);
+  const std::int64_t h = std::gcd(c, b);
   std::int64_t n, m;
   if (!multiply(a / g, c / h, n) || !multiply(b / h, d / g, m)) {
     return inexact();
